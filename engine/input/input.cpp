@@ -1,0 +1,88 @@
+#include "engine/input/input.h"
+
+#include "engine/graphics/camera.h"
+
+namespace vantorel {
+
+Vec2 Touch::world() const { return camera().toWorld(position); }
+
+Vec2 Pointer::world() const { return camera().toWorld(position); }
+
+Vec2 KeyAction::value() const {
+    const auto axis = [](Key less, Key more) {
+        return int{input().held(more)} - int{input().held(less)};
+    };
+    return normalized({axis(left, right), axis(down, up)});
+}
+
+void Input::hover(Vec2 position) {
+    if (!primary_.held) primary_.position = position;
+}
+
+void Input::key(Key key, bool down) {
+    held_[static_cast<std::size_t>(key)] = down;
+    if (down) nextPressed_[static_cast<std::size_t>(key)] = true;
+}
+
+void Input::cancelAll() {
+    queue_.clear();
+    held_.reset();
+    cancelling_ = true;
+}
+
+void Input::beginFrame() {
+    pressed_ = std::exchange(nextPressed_, {});
+    wheel_ = std::exchange(nextWheel_, 0);
+    typed_ = std::exchange(nextTyped_, {});
+
+    for (auto i = std::ssize(touches_) - 1; i >= 0; --i) {
+        if (touches_[i].down()) continue;
+        touches_.erase(touches_.begin() + i);
+        fingers_.erase(fingers_.begin() + i);
+    }
+    for (Touch& touch : touches_) {
+        touch.phase = cancelling_ ? Phase::Cancelled : Phase::Held;
+        touch.delta = {};
+    }
+    cancelling_ = false;
+    std::erase_if(queue_, [this](const Event& event) { return apply(event); });
+    followPrimary();
+}
+
+bool Input::apply(const Event& event) {
+    const auto known = std::ranges::find(fingers_, event.finger);
+    if (known == fingers_.end()) {
+        if (event.phase != Phase::Began) return true;
+        touches_.push_back({.id = freeId(), .position = event.position, .start = event.position});
+        fingers_.push_back(event.finger);
+        return true;
+    }
+    // A press and a release each get a frame to themselves, however quick the tap.
+    Touch& touch = touches_[known - fingers_.begin()];
+    if (touch.began() || !touch.down()) return false;
+    touch.phase = event.phase == Phase::Ended ? Phase::Ended : Phase::Moved;
+    touch.delta += event.position - touch.position;
+    touch.position = event.position;
+    touch.dragged = touch.dragged || distance(touch.start, touch.position) > Touch::kSlop;
+    return true;
+}
+
+int Input::freeId() const {
+    int id = 0;
+    while (id == Touch::kNone || std::ranges::find(touches_, id, &Touch::id) != touches_.end())
+        ++id;
+    return id;
+}
+
+void Input::followPrimary() {
+    const auto touch = primary_.held ? std::ranges::find(touches_, primaryId_, &Touch::id)
+                                     : std::ranges::find_if(touches_, &Touch::began);
+    if (touch == touches_.end()) {
+        primary_ = {.position = primary_.position};
+        return;
+    }
+    primaryId_ = touch->id;
+    primary_ = {touch->position, touch->began(), touch->down(), touch->phase == Phase::Ended};
+}
+
+} // namespace vantorel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace vantorel {
+
+/// A file that is built into the program.
+struct Asset {
+    std::string_view name;
+    std::string_view bytes;
+};
+
+/// Every picture, and the font. The build makes this list (cmake/Assets.cmake).
+std::span<const Asset> allAssets();
+
+/// The bytes of an asset; empty if there is none of that name. A picture's paint (see `painted`) is
+/// no part of its name.
+inline std::string_view assetNamed(std::string_view name) {
+    name = name.substr(0, name.find('#'));
+    for (const Asset& asset : allAssets()) {
+        if (asset.name == name) return asset.bytes;
+    }
+    return {};
+}
+
+} // namespace vantorel

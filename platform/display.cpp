@@ -1,0 +1,182 @@
+#include "platform/display.h"
+
+#include <SDL_image.h>
+
+#include "engine/graphics/screen.h"
+#include "engine/scene/scene.h"
+
+namespace vantorel {
+namespace {
+
+/// How much of the desktop a new window may take.
+constexpr float kDesktopShare = 0.9f;
+constexpr int kSmallestSide = 180;
+/// Pictures of the game that a texture may sit out before it is freed.
+constexpr int kTexturePatience = 600;
+
+/// `size`, scaled down if the desktop is too small for it.
+glm::ivec2 fittedToDesktop(Vec2 size) {
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
+    const Vec2 room = Vec2{desktop.w, desktop.h} * kDesktopShare;
+    return size * std::min({room.x / size.x, room.y / size.y, 1.0f});
+}
+
+SDL_Window* openWindow(const Display::Options& options) {
+    const glm::ivec2 size = options.offscreen.value_or(fittedToDesktop(Screen::kPortrait));
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL |
+                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // An offscreen window cannot grow later, so it is made large enough for both orientations.
+    const glm::ivec2 made = options.offscreen ? glm::ivec2{std::max(size.x, size.y)} : size;
+    SDL_Window* window = nullptr;
+    for (const Uint32 tried : {flags, flags & ~SDL_WINDOW_OPENGL}) {
+        if (window) break;
+        window = SDL_CreateWindow("Vantorel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  made.x, made.y, tried);
+    }
+    if (!window) throwSdlError("cannot open a window");
+    SDL_SetWindowMinimumSize(window, kSmallestSide, kSmallestSide);
+    SDL_SetWindowSize(window, size.x, size.y);
+    return window;
+}
+
+SDL_Renderer* openRenderer(SDL_Window* window, bool offscreen) {
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) throwSdlError("cannot draw in the window");
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    return renderer;
+}
+
+SDL_Color toBytes(Colour colour) {
+    const auto byte = [](float channel) {
+        return static_cast<Uint8>(roundToEven(clamp01(channel) * 255));
+    };
+    return {byte(colour.r), byte(colour.g), byte(colour.b), byte(colour.a)};
+}
+
+} // namespace
+
+Display::Video::Video(bool offscreen) {
+    // Left to itself SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER still has its
+    // say.
+    const char* desktop = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : desktop,
+                            offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+    // A finger must not also arrive as the mouse, nor the mouse as a finger.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throwSdlError("there is no display to open a window on");
+}
+
+Display::Display(Font& font, const Options& options)
+    : video_(options.offscreen.has_value()), window_(openWindow(options)),
+      renderer_(openRenderer(window_.get(), options.offscreen.has_value())),
+      textures_(*renderer_, font), offscreen_(options.offscreen.has_value()) {}
+
+void Display::draw(Engine& engine, double ahead) {
+    turnWindow();
+    engine.draw(list_, 1 / scale(), ahead);
+    const SDL_Color background = toBytes(list_.background);
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer_.get(), background.r, background.g, background.b,
+                           SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_.get());
+    drawBatches();
+    // A new scene keeps only what it shows itself.
+    const bool newScene = std::exchange(loadsSeen_, scene().loads()) != scene().loads();
+    textures_.sweep(newScene ? 1 : kTexturePatience);
+}
+
+void Display::drawBatches() {
+    const Vec2 centre = outputSize() / 2.0f;
+    const float pixels = scale();
+    const auto toOutput = [&](Vec2 point) { return centre + Vec2{point.x, -point.y} * pixels; };
+
+    vertices_.clear();
+    for (const Vertex& vertex : list_.vertices) {
+        const Vec2 place = toOutput(vertex.position);
+        vertices_.push_back({{place.x, place.y},
+                             toBytes(vertex.colour),
+                             {clamp01(vertex.uv.x), clamp01(vertex.uv.y)}});
+    }
+    for (const Batch& batch : list_.batches) {
+        const bool plain = batch.texture.kind == Texture::Kind::Plain;
+        SDL_Texture* texture = plain ? nullptr : textures_.get(batch.texture, pixels);
+        if (batch.count == 0 || (!plain && !texture)) continue;
+
+        const Rect area = batch.clip.value_or(screen().rect());
+        const glm::ivec2 from = glm::round(toOutput(screen().rect().clamp(area.at({0, 1}))));
+        const glm::ivec2 to = glm::round(toOutput(screen().rect().clamp(area.at({1, 0}))));
+        const SDL_Rect clip{from.x, from.y, to.x - from.x, to.y - from.y};
+        SDL_RenderSetClipRect(renderer_.get(), &clip);
+
+        // SDL checks every vertex that it is handed, so a batch gets only its own.
+        const std::span used = std::span(list_.indices).subspan(batch.first, batch.count);
+        const auto [lowest, highest] = std::ranges::minmax(used);
+        indices_.clear();
+        for (const int index : used) indices_.push_back(index - lowest);
+        SDL_RenderGeometry(renderer_.get(), texture, &vertices_[lowest], highest - lowest + 1,
+                           indices_.data(), batch.count);
+    }
+}
+
+void Display::turnWindow() {
+    const bool landscape = screen().orientation == Orientation::Landscape;
+    if (std::exchange(landscape_, landscape) == landscape) return;
+    if ((SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) != 0)
+        return;
+    const Vec2 turned{windowSize().y, windowSize().x};
+    const glm::ivec2 size = offscreen_ ? glm::ivec2(turned) : fittedToDesktop(turned);
+    glm::ivec2 corner{};
+    SDL_GetWindowPosition(window_.get(), &corner.x, &corner.y);
+    corner = glm::max(corner + (glm::ivec2(windowSize()) - size) / 2, 0);
+    SDL_SetWindowSize(window_.get(), size.x, size.y);
+    SDL_SetWindowPosition(window_.get(), corner.x, corner.y);
+}
+
+double Display::refreshSeconds() const {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
+    return 1.0 / (mode.refresh_rate > 0 ? mode.refresh_rate : 60);
+}
+
+Surface Display::capture() const {
+    const glm::ivec2 size = outputSize();
+    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                         surface->pixels, surface->pitch) != 0) {
+        throwSdlError("cannot read the picture back");
+    }
+    return surface;
+}
+
+void Display::savePng(const std::string& path) const {
+    if (IMG_SavePNG(capture().get(), path.c_str()) != 0) throwSdlError("cannot write " + path);
+}
+
+Vec2 Display::toScreen(Vec2 windowShare) const {
+    return (windowShare - 0.5f) * outputSize() * Vec2{1, -1} / scale();
+}
+
+Vec2 Display::windowSize() const {
+    glm::ivec2 size{};
+    SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+    return size;
+}
+
+Vec2 Display::outputSize() const {
+    glm::ivec2 size{};
+    SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+float Display::scale() const {
+    const Vec2 fit = outputSize() / screen().size();
+    return std::min(fit.x, fit.y);
+}
+
+} // namespace vantorel

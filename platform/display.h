@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/runtime.h"
+#include "platform/textures.h"
+
+namespace vantorel {
+
+/// The window, and the renderer that draws the game into it.
+class Display {
+public:
+    struct Options {
+        bool fullscreen = false;
+        /// Draws at this size with no window on the desktop, for screenshots and tests.
+        std::optional<glm::ivec2> offscreen;
+    };
+
+    /// Throws when there is no display.
+    Display(Font& font, const Options& options);
+
+    /// Draws the game as it is, `ahead` real seconds after its last logic frame.
+    void draw(Engine& engine, double ahead = 0);
+    /// Shows what was drawn.
+    void present() { SDL_RenderPresent(renderer_.get()); }
+    /// Seconds from one refresh of the monitor to the next.
+    double refreshSeconds() const;
+
+    /// What was drawn, as RGBA bytes.
+    Surface capture() const;
+    void savePng(const std::string& path) const;
+    std::size_t textureCount() const { return textures_.count(); }
+
+    /// The point of the game's screen under a point of the window, given as shares of its size.
+    Vec2 toScreen(Vec2 windowShare) const;
+    Vec2 windowSize() const;
+
+private:
+    struct Video {
+        explicit Video(bool offscreen);
+        ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    };
+
+    Vec2 outputSize() const;
+    /// Device pixels per logical pixel.
+    float scale() const;
+    void turnWindow();
+    void drawBatches();
+
+    Video video_;
+    Owned<SDL_Window, SDL_DestroyWindow> window_;
+    Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+    Textures textures_;
+    DrawList list_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    bool offscreen_;
+    bool landscape_ = false;
+    int loadsSeen_ = 0;
+};
+
+} // namespace vantorel
