@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shell/game.h"
+
+namespace vantorel::checkers {
+
+inline constexpr Game kGame{.name = "checkers",
+                            .title = "Checkers",
+                            .firstScene = "MainMenu_Checkers",
+                            .colour = rgb(0xF2C48D)};
+
+} // namespace vantorel::checkers

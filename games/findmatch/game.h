@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shell/game.h"
+
+namespace vantorel::findmatch {
+
+inline constexpr Game kGame{.name = "findmatch",
+                            .title = "Find match",
+                            .firstScene = "Menu_Findmatch",
+                            .colour = rgb(0x8FD0FF)};
+
+} // namespace vantorel::findmatch

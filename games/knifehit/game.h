@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shell/game.h"
+
+namespace vantorel::knifehit {
+
+inline constexpr Game kGame{.name = "knifehit",
+                            .title = "Knife hit",
+                            .firstScene = "Menu_Knifehit",
+                            .colour = rgb(0xFFA98F)};
+
+} // namespace vantorel::knifehit

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/game.h"
+
+namespace vantorel::ludo {
+
+inline constexpr Game kGame{
+    .name = "ludo", .title = "Ludo", .firstScene = "StartScene_ludo", .colour = rgb(0xA8E6A1)};
+
+} // namespace vantorel::ludo

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/game.h"
+
+namespace vantorel::SeaBattle {
+
+inline constexpr Game kGame{
+    .name = "seabattle", .title = "Sea battle", .firstScene = "SeaBattle", .colour = rgb(0x4FD3F7)};
+
+} // namespace vantorel::SeaBattle

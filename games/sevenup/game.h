@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/game.h"
+
+namespace vantorel::sevenup {
+
+inline constexpr Game kGame{
+    .name = "sevenup", .title = "7 up 7 down", .firstScene = "Menu_7up", .colour = rgb(0xB79CFF)};
+
+} // namespace vantorel::sevenup

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shell/game.h"
+
+namespace vantorel::sheepfight {
+
+inline constexpr Game kGame{.name = "sheepfight",
+                            .title = "Sheep fight",
+                            .firstScene = "Lobby_SheepFight",
+                            .colour = rgb(0x3DD68C)};
+
+} // namespace vantorel::sheepfight

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shell/game.h"
+
+namespace vantorel::soccer {
+
+inline constexpr Game kGame{.name = "soccer",
+                            .title = "Finger soccer",
+                            .firstScene = "Menu_Soccer",
+                            .colour = rgb(0x5FD68A)};
+
+} // namespace vantorel::soccer

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shell/game.h"
+
+namespace vantorel::stickytongue {
+
+inline constexpr Game kGame{.name = "stickytongue",
+                            .title = "Sticky tongue",
+                            .firstScene = "BeFlyMenu",
+                            .colour = rgb(0xD4F07A)};
+
+} // namespace vantorel::stickytongue

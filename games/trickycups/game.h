@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shell/game.h"
+
+namespace vantorel::trickycups {
+
+inline constexpr Game kGame{.name = "trickycups",
+                            .title = "Tricky cups",
+                            .firstScene = "Menu_TrickyCups",
+                            .colour = rgb(0xFFC2E2)};
+
+} // namespace vantorel::trickycups

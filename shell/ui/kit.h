@@ -1,0 +1,181 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "shell/game.h"
+#include "shell/hub/countdown.h"
+#include "shell/ui/palette.h"
+
+// What every game has, in the one look. Sizes and places are in logical pixels on a canvas.
+namespace vantorel::kit {
+
+/// The width of the dark line round things.
+inline constexpr float kOutline = 8;
+
+/// The orders of the canvases that the kit makes. A game's own canvas, at 0, lies behind them all.
+inline constexpr int kCountdownOrder = 10;
+inline constexpr int kResultOrder = 20;
+inline constexpr int kMenuOrder = 30;
+inline constexpr int kOverlayOrder = 100;
+
+// Small pieces.
+
+/// Makes the scene's camera, with a dotted ground of `colour`. Change the ground by its
+/// `background`.
+Camera& backdrop(Colour colour, float cameraSize = 9.6f);
+
+/// The ground's dots alone, over the whole of `canvas`.
+void dots(Object& canvas);
+
+struct TextOptions {
+    Vec2 at{};
+    float size = 48;
+    Colour colour = kInk;
+    /// `at` is the text's left end, centre or right end.
+    Align align = Align::Centre;
+    /// Wider text shrinks, or wraps; 0 for no limit.
+    float width = 0;
+    bool wrap = false;
+    float outline = 0;
+    float angle = 0;
+};
+
+Label& text(Object& parent, std::string text, const TextOptions& options = {});
+
+/// A rounded, outlined plate that keeps touches from what lies behind it.
+Object& card(Object& parent, const Placing& placing, Colour colour = kCream);
+
+/// A titled card in the middle of the screen, with everything else dimmed and out of reach.
+Object& dialog(Object& parent, std::string title, Vec2 size);
+
+/// Makes `object` a button that gives under the finger and clicks.
+Button& makePressable(Object& object, Action action);
+
+struct ButtonOptions {
+    Vec2 at{};
+    Vec2 size{808, 186};
+    Colour colour = kSun;
+    float textSize = 62;
+    float angle = 0;
+};
+
+/// A button named after its text. Its object carries the `Shape`.
+Button& button(Object& parent, std::string text, Action action, const ButtonOptions& options = {});
+
+Button& roundButton(Object& parent, std::string name, std::string picture, Action action, Vec2 at);
+
+struct SliderStyle {
+    std::string name = "Slider";
+    Vec2 at{};
+    float width = 840;
+    float min = 0;
+    float max = 1;
+    Colour colour = kSun;
+};
+
+/// Its `fill` carries the `Shape` of the coloured part.
+Slider& slider(Object& parent, const SliderStyle& style);
+
+/// Plays a sound of the interface, at the effects volume, that carries on through a scene load.
+void playInterfaceSound(const Sound& sound);
+
+// Menus. Each is an opaque canvas of its own: a whole scene, or a screen to show and hide.
+
+/// An empty screen with a back button, for a menu of a game's own design.
+Object& menuScreen(std::string name, Colour colour, Action back);
+
+struct ModeMenu {
+    /// One line.
+    std::string howToPlay;
+    Action twoPlayers;
+    Action computer;
+    Action back;
+};
+
+Object& modeMenu(const Game& game, const ModeMenu& menu);
+
+struct LevelChoice {
+    Action play;
+    Action back;
+};
+
+struct LevelScreen {
+    Object& panel;
+    /// 0, 1 or 2. It goes back to 1 when the panel is hidden or left, so read it before that.
+    Slider& slider;
+};
+
+LevelScreen levelScreen(const LevelChoice& choice);
+
+struct Menus {
+    Object& modePanel;
+    Object& levelPanel;
+    Slider& slider;
+};
+
+/// Both menus in one scene. "Play the computer" runs `menu.computer`, if there is one, and shows
+/// the level screen; its back button shows the mode menu again.
+Menus menuWithLevels(const Game& game, ModeMenu menu, Action play);
+
+// In a match.
+
+/// Three, two, one, go, on a canvas of its own. It starts when that is enabled.
+Timer_Counter& countdown(bool showBanner = false);
+
+/// A side's score, turned to face it. The label's parent is the badge.
+Label& scoreBadge(Object& parent, Side side, Vec2 at);
+
+/// Says whose turn it is, facing that side. It pops in whenever it is activated.
+Object& turnBanner(Object& parent, Side side, Vec2 at, std::string text = "");
+
+/// Both sides' banners, of which one is shown. Red's starts shown.
+struct TurnBanners {
+    Ref<Object> red;
+    Ref<Object> blue;
+
+    void show(Side side) const {
+        red->setActive(side == Side::Red);
+        blue->setActive(side == Side::Blue);
+    }
+};
+
+/// The two banners, `reach` below and above the centre.
+TurnBanners turnBanners(Object& parent, float reach);
+
+/// Put it where no thumb slips onto it.
+Button& exitButton(Object& parent, Vec2 at, Action action);
+
+struct Announcement {
+    std::string text;
+    Colour colour = kSun;
+    /// A trophy and confetti, or a plain card.
+    bool celebrates = true;
+    /// Leaves the middle of the screen clear, for a board that shows how the match was won.
+    bool showsBoard = false;
+    /// Played when the panel is shown.
+    const Sound* sound = nullptr;
+};
+
+struct ResultPanel {
+    /// An inactive canvas: activate it to announce the result. It keeps touches from the game.
+    Object& panel;
+    /// The copy that faces the top player follows this text, and the colour of this card.
+    Label& text;
+    Shape& card;
+};
+
+ResultPanel resultPanel(const Announcement& announcement);
+/// "RED WIN" or "BLUE WIN", and "DRAW". Each plays its jingle unless the game plays its own.
+ResultPanel winPanel(Side winner, bool withSound = true);
+ResultPanel drawPanel(bool withSound = true);
+
+/// Draws a stick of that side's colour on `object`, and returns the scene values for its `Stick`.
+StickOptions dressAsStick(Object& object, Side side);
+
+/// A stick whose direction is the screen's for both sides. `S` is `Stick`, or derives from it.
+template <class S = Stick>
+S& stick(Object& parent, Side side, Vec2 at) {
+    Object& object = parent.child({.name = "Stick", .at = at});
+    return object.add<S>(dressAsStick(object, side));
+}
+
+} // namespace vantorel::kit

@@ -1,0 +1,163 @@
+#include "shell/audio/sounds.h"
+#include "shell/ui/kit.h"
+
+namespace vantorel::kit {
+namespace {
+
+constexpr Vec2 kResultCardSize{860, 230};
+
+/// Makes its object spring into view whenever it is activated.
+class PopIn : public Component {
+public:
+    explicit PopIn(double seconds) : seconds_(seconds) {}
+
+    void onEnable() override {
+        object().setScale(0.6f);
+        scaleTo(object(), 1, seconds_).ease(ease::outBack).inRealTime();
+    }
+
+private:
+    double seconds_;
+};
+
+/// Keeps the top player's copy of a result the same as the original.
+class Echo : public Component {
+public:
+    Echo(const ResultPanel& original, const ResultPanel& copy)
+        : text_(original.text), card_(original.card), copiedText_(copy.text),
+          copiedCard_(copy.card) {}
+
+    void onEnable() override { onLateFrame(); }
+    void onLateFrame() override {
+        copiedText_->text = text_->text;
+        copiedCard_->colour = card_->colour;
+    }
+
+private:
+    Ref<Label> text_;
+    Ref<Shape> card_;
+    Ref<Label> copiedText_;
+    Ref<Shape> copiedCard_;
+};
+
+/// Keeps a result's two cards, and the picture between them, within a screen that may have turned.
+class FitToScreen : public Component {
+public:
+    void onEnable() override { object().setScale(std::min(screen().size().y / 1300, 1.0f)); }
+};
+
+ResultPanel addResultCard(Object& parent, Side reader, const Announcement& announcement) {
+    Object& plate = card(parent,
+                         {.at = {0, (announcement.showsBoard ? 640.0f : 390.0f) * endOf(reader)},
+                          .size = kResultCardSize,
+                          .angle = facing(reader)},
+                         announcement.colour);
+    plate.add<PopIn>(0.4);
+    Label& words = text(plate, announcement.text,
+                        {.size = 140, .colour = kCream, .width = 760, .outline = 10});
+    return {plate, words, plate.get<Shape>()};
+}
+
+} // namespace
+
+Timer_Counter& countdown(bool showBanner) {
+    Object& canvas = addCanvas("Countdown", {.order = kCountdownOrder});
+    Object& holder = canvas.child({.name = "TimerCanvas"});
+    canvas.add<AudioSource>();
+    return canvas.add<Timer_Counter>(
+        {.CountdownTimerText = holder.child({.size = {440, 440}}).add<Sprite>(),
+         .TimerCanvas = holder,
+         .no = {"shell/three", "shell/two", "shell/one", "shell/go"},
+         .Timerbeep = &sounds::kBeep,
+         .Whistle = &sounds::kWhistle,
+         .puchforce = {0.3f, 0.3f},
+         .ShowBanner = showBanner});
+}
+
+Label& scoreBadge(Object& parent, Side side, Vec2 at) {
+    Object& badge =
+        parent.child({.name = "Score", .at = at, .size = {124, 136}, .angle = facing(side)});
+    badge.add<Shape>({.colour = colourOf(side), .radius = 38, .outline = kOutline});
+    return text(badge, "0", {.size = 80, .width = 100});
+}
+
+Object& turnBanner(Object& parent, Side side, Vec2 at, std::string text) {
+    if (text.empty()) text = side == Side::Red ? "Red's turn" : "Blue's turn";
+    Object& banner =
+        parent.child({.name = "Turn", .at = at, .size = {480, 116}, .angle = facing(side)});
+    banner.add<Shape>({.colour = kCream,
+                       .radius = kRound,
+                       .outline = kOutline,
+                       .shadow = {0, -10},
+                       .shadowColour = kInk});
+    banner.child({.at = {-180, 0}, .size = {64, 64}})
+        .add<Shape>({.colour = colourOf(side), .radius = kRound, .outline = 6});
+    kit::text(banner, std::move(text), {.at = {34, 0}, .size = 56, .width = 330});
+    banner.add<PopIn>(0.25);
+    return banner;
+}
+
+TurnBanners turnBanners(Object& parent, float reach) {
+    const TurnBanners banners{turnBanner(parent, Side::Red, {0, -reach}),
+                              turnBanner(parent, Side::Blue, {0, reach})};
+    banners.show(Side::Red);
+    return banners;
+}
+
+Button& exitButton(Object& parent, Vec2 at, Action action) {
+    return roundButton(parent, "Exit", "shell/close", std::move(action), at);
+}
+
+ResultPanel resultPanel(const Announcement& announcement) {
+    Object& panel = addCanvas("Result", {.order = kResultOrder});
+    panel.setActive(false);
+    panel.add<Control>();
+    if (!announcement.showsBoard) panel.add<Shape>({.colour = kInk.withAlpha(0.55f)});
+    panel.add<AudioSource>({.clip = announcement.sound, .playOnEnable = true});
+
+    Object& content = panel.child();
+    content.add<FitToScreen>();
+    if (announcement.celebrates) {
+        content.child().add<Particles>({.picture = "shell/confetti",
+                                        .colours = {kRed, kBlue, kSun, kGreen, kCream},
+                                        .burst = 110,
+                                        .rate = 35,
+                                        .seconds = 2.2f,
+                                        .variety = 0.75f,
+                                        .speed = 2000,
+                                        .size = 48,
+                                        .growth = 0.8f,
+                                        .spin = 400,
+                                        .drag = 1.8f});
+    }
+    Object& emblem = content.child({.size = {400, 400}, .active = !announcement.showsBoard});
+    emblem.add<Sprite>({.picture = announcement.celebrates ? "shell/trophy" : "shell/scales"});
+    emblem.add<PopIn>(0.55);
+
+    const ResultPanel bottom = addResultCard(content, Side::Red, announcement);
+    panel.add<Echo>(bottom, addResultCard(content, Side::Blue, announcement));
+    return {panel, bottom.text, bottom.card};
+}
+
+ResultPanel winPanel(Side winner, bool withSound) {
+    return resultPanel({.text = winner == Side::Red ? "RED WIN" : "BLUE WIN",
+                        .colour = colourOf(winner),
+                        .sound = withSound ? &sounds::kWin : nullptr});
+}
+
+ResultPanel drawPanel(bool withSound) {
+    return resultPanel(
+        {.text = "DRAW", .celebrates = false, .sound = withSound ? &sounds::kDraw : nullptr});
+}
+
+StickOptions dressAsStick(Object& object, Side side) {
+    constexpr float kRange = 84;
+    // The thumb has more room to land in than the base shows.
+    object.setSize({340, 340});
+    object.child({.name = "Base", .size = {260, 260}}).add<Sprite>({.picture = "shell/stick_base"});
+    Object& handle = object.child({.name = "Handle", .size = {140, 140}});
+    handle.add<Sprite>({.picture = painted("shell/stick_handle", colourOf(side))});
+    return {.range = kRange, .handle = handle};
+}
+
+} // namespace vantorel::kit
