@@ -1,0 +1,105 @@
+// Plays the games by touches alone, without a window, and prints a line of JSON for each match.
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+
+#include "app/games.h"
+#include "tools/rig/trial.h"
+
+namespace vantorel {
+namespace {
+
+struct Request {
+    std::string game = "all";
+    std::string mode = "all";
+    std::pair<int, int> seeds{1, 1};
+    std::string shots;
+    double monkey = 0;
+};
+
+Report playOnce(const Request& request, const Game& game, Mode mode, int seed,
+                std::optional<double> shotsOver) {
+    Rig rig(allGames(), {.seed = static_cast<std::uint64_t>(seed)});
+    const auto photograph = [&](std::string_view stage) {
+        rig.screenshot(
+            fmt::format("{}/{}-{}-{}.png", request.shots, game.name, nameOf(mode), stage));
+    };
+    Trial trial(rig, game, mode, seed);
+    if (request.monkey > 0) trial.monkey(request.monkey);
+    return shotsOver ? trial.play(photograph, *shotsOver) : trial.play();
+}
+
+/// Returns whether all was well.
+bool playAndPrint(const Request& request, const Game& game, Mode mode, int seed) {
+    Report report = playOnce(request, game, mode, seed, std::nullopt);
+    // The same seed gives the same match, so a second playing knows when its pictures are due.
+    if (!request.shots.empty() && seed == request.seeds.first) {
+        const Report again = playOnce(request, game, mode, seed, report.seconds);
+        report.complaints.insert(again.complaints.begin(), again.complaints.end());
+        if (again.digest != report.digest)
+            report.complaints.insert("the same seed gave another match");
+    }
+    fmt::print(
+        R"({{"game":"{}","mode":"{}","seed":{},"result":"{}","seconds":{:.1f},"frames":{},)"
+        R"("frame_ms_p99":{:.2f},"frame_ms_max":{:.2f},"ads":{},"leaked_objects":{},"digest":"{:08x}"}})"
+        "\n",
+        game.name, nameOf(mode), seed, report.result, report.seconds, report.frames,
+        report.frameMsAt(0.99), report.frameMsAt(1), report.ads, report.leakedObjects,
+        report.digest >> 32);
+    std::fflush(stdout);
+    for (const std::string& complaint : report.complaints) {
+        fmt::print(stderr, "playtest: {} {} {}: {}\n", game.name, nameOf(mode), seed, complaint);
+    }
+    return report.complaints.empty();
+}
+
+bool playAll(const Request& request) {
+    if (request.seeds.first > request.seeds.second)
+        throw std::runtime_error("--seeds runs backwards");
+    if (!request.shots.empty()) {
+        std::filesystem::create_directories(request.shots);
+        Rig rig(allGames());
+        rig.settle();
+        rig.screenshot(request.shots + "/hub.png");
+    }
+    int matches = 0;
+    bool well = true;
+    for (const HubEntry& entry : allGames()) {
+        const Game& game = entry.game;
+        if (!game.defineScenes || (request.game != "all" && request.game != game.name)) continue;
+        for (const Mode mode : scripts().at(game.name).modes) {
+            if (request.mode != "all" && request.mode != nameOf(mode)) continue;
+            for (int seed = request.seeds.first; seed <= request.seeds.second; ++seed, ++matches) {
+                well = playAndPrint(request, game, mode, seed) && well;
+            }
+        }
+    }
+    if (matches == 0)
+        throw std::runtime_error(
+            fmt::format("no game {} with a mode {}", request.game, request.mode));
+    return well;
+}
+
+} // namespace
+} // namespace vantorel
+
+int main(int argc, char** argv) try {
+    vantorel::Request request;
+    CLI::App command("Plays Vantorel's games by touches alone.", "playtest");
+    command.add_option("--game", request.game, "A folder of games/, or all");
+    command.add_option("--mode", request.mode)
+        ->check(CLI::IsMember({"two", "easy", "normal", "hard", "computer", "all"}));
+    command.add_option("--seeds", request.seeds, "The first and the last seed")
+        ->delimiter('-')
+        ->type_name("A-B");
+    command.add_option("--shots", request.shots, "Write pictures of each first match here")
+        ->type_name("DIR");
+    command.add_option("--monkey", request.monkey, "First touch at random for this long")
+        ->type_name("SECONDS");
+    CLI11_PARSE(command, argc, argv);
+    return vantorel::playAll(request) ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "playtest: {}\n", error.what());
+    return EXIT_FAILURE;
+}
