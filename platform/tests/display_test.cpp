@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "platform/main_loop.h"
+
+namespace vantorel {
+namespace {
+
+constexpr Colour kPureRed = rgb(0xFF0000);
+constexpr Colour kPureGreen = rgb(0x00FF00);
+constexpr Colour kPureBlue = rgb(0x0000FF);
+
+/// A window wider than the game, at a quarter of its size: a bar lies on either side.
+class OnDisplay : public testing::Test {
+protected:
+    OnDisplay() { scene().add<Camera>({.size = 9.6f, .background = kPureBlue}); }
+
+    void draw() {
+        engine.frame();
+        display.draw(engine);
+        picture = display.capture();
+    }
+    /// The pixel at a point of the game's screen, as 0xRRGGBB.
+    std::uint32_t at(Vec2 point) const {
+        const glm::ivec2 pixel =
+            Vec2{picture->w, picture->h} / 2.0f + Vec2{point.x, -point.y} / 4.0f;
+        const auto* bytes =
+            static_cast<const Uint8*>(picture->pixels) + pixel.y * picture->pitch + pixel.x * 4;
+        return bytes[0] << 16 | bytes[1] << 8 | bytes[2];
+    }
+    void push(SDL_Event event) {
+        SDL_PushEvent(&event);
+        loop.takeEvents();
+    }
+
+    Font font;
+    Display display{font, {.offscreen = glm::ivec2{400, 480}}};
+    Engine engine{{.typeface = &font}};
+    MainLoop loop{engine, display};
+    Surface picture;
+};
+
+TEST_F(OnDisplay, DrawsInOrderWithinTheScreenAndItsMasks) {
+    scene().create({.at = {0, 5}, .size = {99, 2}, .order = 1}).add<Shape>({.colour = kPureRed});
+    scene().create({.at = {0, 5}, .size = {1, 4}}).add<Shape>({.colour = kPureGreen});
+    Object& window = addCanvas().child({.size = {200, 200}});
+    window.add<Mask>();
+    window.child({.size = {600, 600}}).add<Shape>({.colour = kWhite});
+    draw();
+    EXPECT_EQ(at({0, 500}), 0xFF0000u);
+    EXPECT_EQ(at({0, 650}), 0x00FF00u);
+    EXPECT_EQ(at({530, 500}), 0xFF0000u);
+    EXPECT_EQ(at({560, 500}), 0x0000FFu) << "a bar";
+    EXPECT_EQ(at({80, 0}), 0xFFFFFFu);
+    EXPECT_EQ(at({120, 0}), 0x0000FFu);
+}
+
+TEST_F(OnDisplay, DrawsPicturesAndTextAndFreesThemWithTheirScene) {
+    Object& card = scene().create({.size = {4, 4}});
+    card.add<Sprite>({.picture = painted("shell/stick_handle", kPureRed),
+                      .back = painted("shell/stick_handle", kPureGreen)});
+    addCanvas().child({.at = {0, -600}}).add<Label>({.text = "I", .size = 400, .colour = kWhite});
+    draw();
+    EXPECT_EQ(at({130, 0}), 0xFF0000u);
+    EXPECT_EQ(at({0, -600}), 0xFFFFFFu);
+    card.setRotation(turnAbout(kAxisY, 180));
+    draw();
+    EXPECT_EQ(at({130, 0}), 0x00FF00u);
+
+    scene().define("Empty", [](Scene&) {});
+    scene().load(0);
+    draw();
+    EXPECT_EQ(display.textureCount(), 0u);
+    EXPECT_TRUE(engine.faults().empty());
+}
+
+TEST_F(OnDisplay, TurnsTheWindowForLandscape) {
+    screen().orientation = Orientation::Landscape;
+    draw();
+    EXPECT_EQ(display.windowSize(), Vec2(480, 400));
+}
+
+TEST_F(OnDisplay, FingersAndTheMouseArriveAsSeparateTouches) {
+    push({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 41, .x = 0.5f, .y = 0.25f}});
+    push({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 42, .x = 0.75f, .y = 0.5f}});
+    push({.button = {
+              .type = SDL_MOUSEBUTTONDOWN, .which = SDL_TOUCH_MOUSEID, .button = SDL_BUTTON_LEFT}});
+    push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 200, .y = 480}});
+    engine.frame();
+    std::vector<Vec2> points;
+    for (const Touch& touch : input().touches()) points.push_back(touch.position);
+    EXPECT_EQ(points, (std::vector<Vec2>{{0, 480}, {400, 0}, {0, -960}}));
+
+    push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+    engine.frame();
+    EXPECT_TRUE(std::ranges::all_of(input().touches(), &Touch::cancelled));
+}
+
+TEST_F(OnDisplay, RunsTheFramesThatRealTimeAsksForButNotAWholeHitch) {
+    clock().frameRate = 120;
+    for (int refresh = 0; refresh < 144; ++refresh) loop.advance(1.0001 / 144);
+    EXPECT_EQ(clock().frame(), 120u);
+    loop.advance(5);
+    EXPECT_LE(clock().frame(), 132u);
+}
+
+} // namespace
+} // namespace vantorel

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "shell/shell.h"
+#include "tools/rig/rig.h"
+
+namespace vantorel {
+
+/// The least of a game: both menus, and a play scene with a countdown and an exit.
+inline constexpr Game kPlainGame{
+    .name = "chess",
+    .title = "Plain",
+    .firstScene = "Menu",
+    .colour = kSun,
+    .defineScenes = [](Scene& scene) {
+        scene.define("Menu", [](Scene&) {
+            const Action play = [] { vantorel::scene().load("Game_Chess"); };
+            kit::menuWithLevels({.name = "chess"},
+                                {.twoPlayers = play, .back = BackToHome::HomeNoAds}, play);
+        });
+        scene.define("Game_Chess", [](Scene&) {
+            kit::countdown(true);
+            kit::exitButton(addCanvas(), {}, Timer_Counter::ExitButton);
+        });
+    }};
+
+/// A hub whose one playable game comes after many others, on a disk that outlasts a restart.
+class ShellTest : public testing::Test {
+protected:
+    ShellTest() { restart(); }
+
+    void restart(const Settings& settings = {}) {
+        std::vector<HubEntry> entries(20, {"Dimmed", {.name = "frog", .title = "Frog"}});
+        entries.push_back({"Plain", kPlainGame});
+        rig.reset();
+        rig.emplace(entries, Host{.disk = &disk, .settings = settings});
+    }
+    /// Into the match and out again by its exit.
+    void visit() {
+        rig->enter(kPlainGame, Mode::Two);
+        rig->tapButton("Exit");
+        rig->wait(0.1);
+    }
+
+    Disk disk;
+    std::optional<Rig> rig;
+};
+
+} // namespace vantorel
