@@ -43,7 +43,7 @@ private:
 /// Keeps a result's two cards, and the picture between them, within a screen that may have turned.
 class FitToScreen : public Component {
 public:
-    void onEnable() override { object().setScale(std::min(screen().size().y / 1300, 1.0f)); }
+    void onEnable() override { object().setScale(std::min(screen().size().y / 1420, 1.0f)); }
 };
 
 ResultPanel addResultCard(Object& parent, Side reader, const Announcement& announcement) {
