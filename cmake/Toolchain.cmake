@@ -2,10 +2,10 @@
 
 # Options structs are filled in by name, and most of their fields are left at their defaults.
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers)
-# An index out of range must stop a test, not slip by.
-add_compile_definitions($<$<BOOL:${VANTOREL_SANITIZERS}>:_GLIBCXX_ASSERTIONS>)
 
 if(VANTOREL_SANITIZERS)
+  # An index out of range must stop a test, not slip by.
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_compile_options(-fsanitize=${VANTOREL_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${VANTOREL_SANITIZERS})
 endif()
