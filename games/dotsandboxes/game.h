@@ -4,9 +4,12 @@
 
 namespace vantorel::dotsandboxes {
 
+void defineScenes(Scene& scene);
+
 inline constexpr Game kGame{.name = "dotsandboxes",
                             .title = "Dots and boxes",
                             .firstScene = "Menu_DotAndBox",
-                            .colour = rgb(0xFFE9A8)};
+                            .colour = rgb(0xFFE9A8),
+                            .defineScenes = defineScenes};
 
 } // namespace vantorel::dotsandboxes
