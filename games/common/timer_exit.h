@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace vantorel {
+
+/// The objects that carry checkers' mode and level from its menus into a match have this tag.
+inline constexpr const char* kCheckersHolderTag = "CheckersHolder";
+
+/// Handlers for the exit buttons of play scenes.
+class Timer_Exit : public Component {
+public:
+    static inline Ref<Timer_Exit> instance;
+
+    /// Checkers: forgets the mode and the level. It loads no scene, so the same button needs a
+    /// second handler that leads to the hub.
+    static void Exit_Button() {
+        for (Object* holder : scene().findAllTagged(kCheckersHolderTag)) destroy(*holder);
+    }
+
+    void onCreate() override {
+        if (!instance) instance = this;
+    }
+};
+
+} // namespace vantorel
