@@ -4,9 +4,12 @@
 
 namespace vantorel::checkers {
 
+void defineScenes(Scene& scene);
+
 inline constexpr Game kGame{.name = "checkers",
                             .title = "Checkers",
                             .firstScene = "MainMenu_Checkers",
-                            .colour = rgb(0xF2C48D)};
+                            .colour = rgb(0xF2C48D),
+                            .defineScenes = defineScenes};
 
 } // namespace vantorel::checkers
