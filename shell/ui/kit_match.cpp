@@ -78,7 +78,11 @@ Label& scoreBadge(Object& parent, Side side, Vec2 at) {
     Object& badge =
         parent.child({.name = "Score", .at = at, .size = {124, 136}, .angle = facing(side)});
     badge.add<Shape>({.colour = colourOf(side), .radius = 38, .outline = kOutline});
-    return text(badge, "0", {.size = 80, .width = 100});
+    Label& score = text(badge, "0", {.at = {0, 6}, .size = 80, .width = 100});
+    // The two players read a badge from opposite ends, so a line tells its 6 from its 9.
+    badge.child({.at = {0, -41}, .size = {44, 7}})
+        .add<Shape>({.colour = kInk.withAlpha(0.5f), .radius = kRound});
+    return score;
 }
 
 Object& turnBanner(Object& parent, Side side, Vec2 at, std::string text) {
