@@ -4,7 +4,12 @@
 
 namespace vantorel::SeaBattle {
 
-inline constexpr Game kGame{
-    .name = "seabattle", .title = "Sea battle", .firstScene = "SeaBattle", .colour = rgb(0x4FD3F7)};
+void defineScenes(Scene& scene);
+
+inline constexpr Game kGame{.name = "seabattle",
+                            .title = "Sea battle",
+                            .firstScene = "SeaBattle",
+                            .colour = rgb(0x4FD3F7),
+                            .defineScenes = defineScenes};
 
 } // namespace vantorel::SeaBattle
