@@ -34,6 +34,8 @@ public:
 private:
     static constexpr float kMovesASecond = 1.5f;
     static constexpr float kTurnsAShip = 0.5f;
+    /// The share of its shots that follow the plan; the rest are hunches.
+    static constexpr float kAttention = 0.7f;
     static constexpr double kLayingLimit = 120;
 
     void layShip() {
@@ -55,6 +57,7 @@ private:
         auto cells = sea.gridCells;
         std::erase_if(cells, [](const auto& cell) { return cell->destroyed; });
         dice.shuffle(cells);
+        if (!dice.chance(kAttention)) return rig.tap(cells.front()->object());
         rig.tap((*std::ranges::max_element(cells, {}, [&](const auto& cell) {
                     return promise(sea, *cell);
                 }))->object());
