@@ -20,7 +20,7 @@ struct ColliderOptions {
     /// The geometric mean of the two counts.
     float friction = 0;
     /// Takes the touches that begin on it. Of several, the highest `touchPriority` wins, then the
-    /// one nearest the camera.
+    /// one nearest the camera, then the one whose middle is nearest the finger.
     bool touchable = false;
     int touchPriority = 0;
     Space space = Space::Flat;

@@ -21,15 +21,17 @@ std::optional<Piercing> piercing(Collider& collider, const Ray& ray) {
     return Piercing{collider, ray.origin + ray.direction * solution.z, solution.z};
 }
 
-/// Of the colliders on the line of `ray` that pass `test`, the highest priority, then the nearest.
+/// Of the colliders on the line of `ray` that pass `test`, the highest priority, then the nearest,
+/// then the one that is hit closest to its middle.
 template <class Test>
 Collider* foremost(const Ray& ray, Test test) {
     Collider* best = nullptr;
-    std::pair<int, float> bestRank;
+    std::tuple<int, float, float> bestRank;
     for (Collider* collider : physics().colliders()) {
         const auto hit = test(*collider) ? piercing(*collider, ray) : std::nullopt;
         if (!hit) continue;
-        const std::pair rank{-collider->touchPriority, hit->distance};
+        const float offCentre = distance(Vec2{hit->point}, collider->bounds().centre());
+        const std::tuple rank{-collider->touchPriority, hit->distance, offCentre};
         if (best && rank >= bestRank) continue;
         best = collider;
         bestRank = rank;

@@ -150,6 +150,14 @@ TEST_F(Physical, PointsFindConcaveFormsAndTheForemostCollider) {
     EXPECT_EQ(colliderAt({0.5f, 0.5f}), &corner);
 }
 
+TEST_F(Physical, OfOverlappingTouchAreasTheFingerTakesTheNearer) {
+    const ColliderOptions area{.form = Form::box({2, 2}), .touchable = true};
+    Collider& left = scene().create({.at = {0, 0}}).add<Collider>(area);
+    Collider& right = scene().create({.at = {1, 0}}).add<Collider>(area);
+    EXPECT_EQ(touchableAt(camera().toScreen(Vec2{0.4f, 0.3f})), &left);
+    EXPECT_EQ(touchableAt(camera().toScreen(Vec2{0.6f, 0.3f})), &right);
+}
+
 TEST_F(Physical, BodiesAreDrawnBetweenTheirSteps) {
     clock().frameRate = 200;
     Body& body = ball({});
