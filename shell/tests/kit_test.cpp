@@ -37,6 +37,12 @@ TEST_F(Kit, TheLevelScreenSnapsShowsItsLevelAndForgetsItWhenHidden) {
     EXPECT_TRUE(rig->shows("Normal"));
 }
 
+TEST_F(Kit, ATurnBannerCanBeOfAnyColour) {
+    const Object& banner = kit::turnBanner(addCanvas(), kGreen, {}, 90, "Green's turn");
+    EXPECT_EQ(banner.childAt(0).get<Shape>().colour, kGreen);
+    EXPECT_NEAR(banner.angle(), 90, 0.01f);
+}
+
 TEST_F(Kit, ASingletonThatIsReadBeforeItsCreationSurvives) {
     struct Only : Singleton<Only> {};
     Ref<Only> first;

@@ -126,6 +126,8 @@ Label& scoreBadge(Object& parent, Side side, Vec2 at);
 
 /// Says whose turn it is, facing that side. It pops in whenever it is activated.
 Object& turnBanner(Object& parent, Side side, Vec2 at, std::string text = "");
+/// The same in any colour, for a game with more sides than red and blue.
+Object& turnBanner(Object& parent, Colour colour, Vec2 at, float angle, std::string text);
 
 /// Both sides' banners, of which one is shown. Red's starts shown.
 struct TurnBanners {

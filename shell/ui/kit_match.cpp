@@ -87,15 +87,18 @@ Label& scoreBadge(Object& parent, Side side, Vec2 at) {
 
 Object& turnBanner(Object& parent, Side side, Vec2 at, std::string text) {
     if (text.empty()) text = side == Side::Red ? "Red's turn" : "Blue's turn";
-    Object& banner =
-        parent.child({.name = "Turn", .at = at, .size = {480, 116}, .angle = facing(side)});
+    return turnBanner(parent, colourOf(side), at, facing(side), std::move(text));
+}
+
+Object& turnBanner(Object& parent, Colour colour, Vec2 at, float angle, std::string text) {
+    Object& banner = parent.child({.name = "Turn", .at = at, .size = {480, 116}, .angle = angle});
     banner.add<Shape>({.colour = kCream,
                        .radius = kRound,
                        .outline = kOutline,
                        .shadow = {0, -10},
                        .shadowColour = kInk});
     banner.child({.at = {-180, 0}, .size = {64, 64}})
-        .add<Shape>({.colour = colourOf(side), .radius = kRound, .outline = 6});
+        .add<Shape>({.colour = colour, .radius = kRound, .outline = 6});
     kit::text(banner, std::move(text), {.at = {34, 0}, .size = 56, .width = 330});
     banner.add<PopIn>(0.25);
     return banner;
