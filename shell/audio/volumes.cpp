@@ -9,14 +9,14 @@ constexpr float kDefaultMusicVolume = 0.6f;
 constexpr float kDefaultEffectsVolume = 1;
 
 // clang-format off
-constexpr std::array<std::string_view, 36> kPlayScenes{
+constexpr std::array<std::string_view, 37> kPlayScenes{
     "Game_7up", "Game_4row", "Game_RPC", "VsAI01_Handslap", "VsAI02_Handslap", "VsAI03_Handslap",
     "VsPlayers_Handslap", "VsAI01_Hockey", "VsAI02_Hockey", "VsAI03_Hockey", "VsPlayers_Hockey",
     "Game_Checkers", "GamePlay_ludo", "Game-c#", "Game_KnifeHit", "Game_Chess",
     "LocalPlayer_SheepFight", "Game_SheepFight", "GameScene_TTT", "CarromLocalPlayer", "CarromAI",
     "Test_TrickyCups", "CarBumper", "PoolGame", "FindMatch", "DotAndSqure", "MemoryGame", "BeFrog",
     "BeFly", "MainGame_TableTenies", "Conquora", "TankGameAI", "TankGamePVP", "Donut", "GolfGame",
-    "GameBeachBall"};
+    "GameBeachBall", "SingleBoard"};
 // clang-format on
 constexpr std::array<std::string_view, 4> kPlayScenesWithMenu{"Yazzy", "SeaBattle", "BrokenTiles",
                                                               "FrozenBeaks"};
