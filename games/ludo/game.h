@@ -4,7 +4,12 @@
 
 namespace vantorel::ludo {
 
-inline constexpr Game kGame{
-    .name = "ludo", .title = "Ludo", .firstScene = "StartScene_ludo", .colour = rgb(0xA8E6A1)};
+void defineScenes(Scene& scene);
+
+inline constexpr Game kGame{.name = "ludo",
+                            .title = "Ludo",
+                            .firstScene = "StartScene_ludo",
+                            .colour = rgb(0xA8E6A1),
+                            .defineScenes = defineScenes};
 
 } // namespace vantorel::ludo
