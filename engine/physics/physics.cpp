@@ -49,7 +49,11 @@ void Physics::step() {
         if (!sameIn(meetings_, key, old))
             raise(key, {old.first, old.second, old.solid}, Change::Exit);
     }
-    for (const auto& [key, meeting] : meetings_) {
+    std::vector<const Meetings::value_type*> ranked;
+    for (const auto& entry : meetings_) ranked.push_back(&entry);
+    std::ranges::stable_sort(ranked, {}, [](const auto* entry) { return entry->second.rank; });
+    for (const auto* entry : ranked) {
+        const auto& [key, meeting] = *entry;
         raise(key, meeting, sameIn(before, key, meeting) ? Change::Stay : Change::Enter);
     }
 }

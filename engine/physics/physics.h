@@ -29,6 +29,9 @@ struct Meeting {
     std::vector<Vec2> points;
     Vec2 normal{};
     Vec2 relativeVelocity{};
+    /// Its place among the step's solid contacts, in the order in which they happened. Overlaps
+    /// come after them all.
+    std::size_t rank = SIZE_MAX;
 };
 using Meetings = std::map<PairKey, Meeting>;
 
@@ -52,7 +55,8 @@ public:
     void add(Body& body);
     void remove(Body& body);
 
-    /// Moves the bodies on by one step, and then raises the events.
+    /// Moves the bodies on by one step, and then raises the events: the exits, the contacts in the
+    /// order in which they happened, and the overlaps.
     void step();
     /// Has bodies drawn a share of the way from their place before the last step to their place
     /// now.

@@ -126,6 +126,7 @@ struct Solver::State : b2ContactListener, b2ContactFilter {
         b2WorldManifold manifold{};
         contact.GetWorldManifold(&manifold);
         Meeting& meeting = entry->second = {colliderOf(*first), colliderOf(*second), true};
+        meeting.rank = contacts.size();
         for (int i = 0; i < contact.GetManifold()->pointCount; ++i) {
             meeting.points.push_back(fromBox(manifold.points[i]));
         }

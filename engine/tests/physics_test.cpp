@@ -158,6 +158,16 @@ TEST_F(Physical, OfOverlappingTouchAreasTheFingerTakesTheNearer) {
     EXPECT_EQ(touchableAt(camera().toScreen(Vec2{0.6f, 0.3f})), &right);
 }
 
+TEST_F(Physical, TwoBouncesWithinOneStepAreToldAsTheyHappened) {
+    thing("left", {-1, 0}, {.form = Form::box({1, 4})});
+    thing("right", {1, 0}, {.form = Form::box({1, 4})});
+    Body& body = ball({}, {.continuous = true}, 0.2f);
+    body.object().add<Feeler>(events);
+    body.velocity = {60, 0};
+    step();
+    EXPECT_EQ(seen(), (Events{"ball hits right", "ball hits left"}));
+}
+
 TEST_F(Physical, BodiesAreDrawnBetweenTheirSteps) {
     clock().frameRate = 200;
     Body& body = ball({});
