@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/games.h"
+#include "platform/assets.h"
 #include "platform/desktop.h"
 #include "platform/keyring.h"
 #include "platform/loudspeaker.h"
@@ -33,6 +34,7 @@ void play(const Settings& settings, bool fullscreen) {
     Engine engine({.device = &desktop,
                    .speaker = &speaker,
                    .typeface = &font,
+                   .gallery = &builtInGallery(),
                    .disk = &storeFile,
                    .secrets = &keyring,
                    .settings = settings,

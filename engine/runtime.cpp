@@ -34,6 +34,7 @@ struct Engine::Members {
     Device quietDevice;
     Speaker quietSpeaker;
     Typeface guessedTypeface;
+    Gallery emptyGallery;
     Disk memoryDisk;
     Secrets memorySecrets;
 
@@ -78,6 +79,7 @@ Workers& workers() { return run->workers; }
 const Settings& settings() { return run->host.settings; }
 Device& device() { return either(run->host.device, run->quietDevice); }
 Typeface& typeface() { return either(run->host.typeface, run->guessedTypeface); }
+Gallery& gallery() { return either(run->host.gallery, run->emptyGallery); }
 Secrets& secrets() { return either(run->host.secrets, run->memorySecrets); }
 
 void postToMainThread(Action completion) { run->mailbox.post(std::move(completion)); }

@@ -18,6 +18,7 @@ struct Host {
     Device* device = nullptr;
     Speaker* speaker = nullptr;
     Typeface* typeface = nullptr;
+    Gallery* gallery = nullptr;
     Disk* disk = nullptr;
     Secrets* secrets = nullptr;
     Settings settings;

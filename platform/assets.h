@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "engine/graphics/draw_list.h"
+
 namespace vantorel {
 
 /// A file that is built into the program.
@@ -22,6 +24,14 @@ inline std::string_view assetNamed(std::string_view name) {
         if (asset.name == name) return asset.bytes;
     }
     return {};
+}
+
+/// The pictures that are built in.
+inline Gallery& builtInGallery() {
+    static struct : Gallery {
+        bool has(std::string_view picture) const override { return !assetNamed(picture).empty(); }
+    } builtIn;
+    return builtIn;
 }
 
 } // namespace vantorel

@@ -64,4 +64,14 @@ public:
 
 Typeface& typeface();
 
+/// The pictures that can be drawn. This base has none.
+class Gallery {
+public:
+    virtual ~Gallery() = default;
+    /// `picture` is what a `Sprite` calls it.
+    virtual bool has(std::string_view /*picture*/) const { return false; }
+};
+
+Gallery& gallery();
+
 } // namespace vantorel

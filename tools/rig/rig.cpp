@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/assets.h"
 #include "platform/display.h"
 #include "services/ads.h"
 #include "shell/hub/return_to_hub.h"
@@ -37,6 +38,7 @@ std::string_view nameOf(Mode mode) {
 Rig::Rig(const std::vector<HubEntry>& entries, Host host)
     : entries_(entries), font_(std::make_unique<Font>()) {
     host.typeface = font_.get();
+    if (!host.gallery) host.gallery = &builtInGallery();
     if (!host.device) host.device = &device;
     engine_ = std::make_unique<Engine>(std::move(host));
     startShell(entries);
