@@ -4,7 +4,12 @@
 
 namespace vantorel::pool {
 
-inline constexpr Game kGame{
-    .name = "pool", .title = "Pool", .firstScene = "Pool_Menu", .colour = rgb(0x2FB872)};
+void defineScenes(Scene& scene);
+
+inline constexpr Game kGame{.name = "pool",
+                            .title = "Pool",
+                            .firstScene = "Pool_Menu",
+                            .colour = rgb(0x2FB872),
+                            .defineScenes = defineScenes};
 
 } // namespace vantorel::pool
