@@ -4,7 +4,12 @@
 
 namespace vantorel::CarromGameAI {
 
-inline constexpr Game kGame{
-    .name = "carrom", .title = "Carrom", .firstScene = "MainMenu_Carom", .colour = rgb(0x9FD8CB)};
+void defineScenes(Scene& scene);
+
+inline constexpr Game kGame{.name = "carrom",
+                            .title = "Carrom",
+                            .firstScene = "MainMenu_Carom",
+                            .colour = rgb(0x9FD8CB),
+                            .defineScenes = defineScenes};
 
 } // namespace vantorel::CarromGameAI
