@@ -40,7 +40,7 @@ Object& banner(const Game& game) {
         Object& tile = strip.child({.at = {-412, 0}, .size = {102, 102}});
         tile.add<Shape>({.colour = game.colour, .radius = 20});
         tile.child({.size = {94, 94}}).add<Sprite>({.picture = game.icon()});
-        kit::text(strip, fmt::format("Try {} next", game.title),
+        kit::text(strip, fmt::format("{}: bring a friend", game.title),
                   {.at = {-336, 20}, .size = 46, .align = Align::Left, .width = 780});
         kit::text(strip, "Advertisement",
                   {.at = {-336, -30}, .size = 36, .colour = rgb(0x62657D), .align = Align::Left});
