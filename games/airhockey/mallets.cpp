@@ -8,17 +8,9 @@ void Mallet::onContactEnter(const Contact& contact) {
     if (knocks && contact.other.object().tag == kPuckTag) object().get<AudioSource>().play();
 }
 
-void HeldMallet::onStart() {
-    const auto marker = [this](int index) { return BoundaryHolder->childAt(index).position(); };
-    playerBoundary = {
-        .Up = marker(0).y, .Down = marker(1).y, .Left = marker(2).x, .Right = marker(3).x};
-}
+void HeldMallet::onStart() { playerBoundary = Boundary::markedBy(*BoundaryHolder); }
 
-void HeldMallet::moveWithinBounds(Vec2 point) const {
-    rb->moveTo(
-        Rect{{playerBoundary.Left, playerBoundary.Down}, {playerBoundary.Right, playerBoundary.Up}}
-            .clamp(point));
-}
+void HeldMallet::moveWithinBounds(Vec2 point) const { rb->moveTo(playerBoundary.clamp(point)); }
 
 void PlayerControllerWithAI::onFrame() {
     const Pointer& pointer = input().primary();

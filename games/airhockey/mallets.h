@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/airhockey/table.h"
+#include "games/common/boundary.h"
 
 namespace vantorel::airhockey {
 
@@ -18,13 +19,6 @@ protected:
 /// A mallet that a person moves, within four markers.
 class HeldMallet : public Mallet {
 public:
-    struct Boundary {
-        float Up = 0;
-        float Down = 0;
-        float Left = 0;
-        float Right = 0;
-    };
-
     /// Its children mark the upper, lower, left and right edges.
     explicit HeldMallet(Object& markers) : BoundaryHolder(markers) {}
 

@@ -39,13 +39,10 @@ Object& addMallet(Scene& scene, Side side) {
 }
 
 /// The markers that keep a person's mallet wholly within its half.
-Object& addMarkers(Scene& scene, Side side) {
+Object& addMarkers(Side side) {
     const Rect half =
         side == Side::Red ? Rect{kIce.min, kIce.at({1, 0.5f})} : Rect{kIce.at({0, 0.5f}), kIce.max};
-    const Rect reach = half.grown(-kMalletReach);
-    Object& holder = scene.create({.name = "BoundaryHolder"});
-    for (const Vec2 edge : {reach.max, reach.min, reach.min, reach.max}) holder.child({.at = edge});
-    return holder;
+    return addBoundaryHolder(half.grown(-kMalletReach));
 }
 
 /// All of a match but the hands on the mallets.
@@ -74,14 +71,14 @@ GameManager_Air& addMatch(Scene& scene) {
 
 void buildTwoPlayerMatch(Scene& scene) {
     GameManager_Air& match = addMatch(scene);
-    match.playerOrange->add<Player4>(addMarkers(scene, Side::Red));
-    match.playerPink->add<Player3>(addMarkers(scene, Side::Blue));
+    match.playerOrange->add<Player4>(addMarkers(Side::Red));
+    match.playerPink->add<Player3>(addMarkers(Side::Blue));
 }
 
 template <class Controller>
 void buildComputerMatch(Scene& scene) {
     GameManager_Air& match = addMatch(scene);
-    match.playerOrange->add<PlayerControllerWithAI>(addMarkers(scene, Side::Red));
+    match.playerOrange->add<PlayerControllerWithAI>(addMarkers(Side::Red));
     auto& computer = match.playerPink->add<Controller>();
     computer.boundarie = kComputersReach;
     computer.puckDestroyer = scene.get<PuckDestroyer>();
