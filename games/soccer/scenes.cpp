@@ -1,0 +1,75 @@
+#include "games/soccer/computer.h"
+#include "games/soccer/pieces.h"
+#include "games/soccer/sounds.h"
+
+namespace vantorel::soccer {
+namespace {
+
+/// 40 pixels to a unit.
+constexpr float kCameraSize = 24;
+
+void buildModeMenu(Scene& /*scene*/) {
+    kit::modeMenu(kGame, {.howToPlay = "Pull a disc back and let go. First to two.",
+                          .twoPlayers = Menu_Controller::Button_Playermode,
+                          .computer = Menu_Controller::Button_Computermode,
+                          .back = Menu_Controller::BacktoGameSelection});
+}
+
+void buildLevelScreen(Scene& scene) {
+    auto& menu = scene.add<Difficulty_modes_Soccer>();
+    menu._slider = kit::levelScreen({.play = menu.handler(&Difficulty_modes_Soccer::PlayButton),
+                                     .back = Difficulty_modes_Soccer::BackButton})
+                       .slider;
+}
+
+Camera& addRolledCamera() {
+    Camera& camera = kit::backdrop(groundOf(Side::Red), kCameraSize);
+    camera.object().setPosition(Vec3{kCentreSpot, -10});
+    camera.object().setAngle(kUpright);
+    return camera;
+}
+
+/// Made small enough for the corner beside that side's goal.
+Object& addTurnBanner(Object& hud, Side side) {
+    Object& corner = hud.child({.at = Vec2{368, 894} * endOf(side), .scale = Vec2{0.66f}});
+    return kit::turnBanner(corner, side, {});
+}
+
+void buildMatch(Scene& scene) {
+    Object& hud = addCanvas();
+    kit::exitButton(hud, {-478, 0}, Timer_Soccer::ExitButton);
+
+    Object& referee = scene.create({.name = "GameController", .tag = GlobalGameManager::kTag});
+    referee.add<AudioSource>();
+    referee.add<GlobalGameManager>(
+        {.cam = addRolledCamera(),
+         .turnBanners = {addTurnBanner(hud, Side::Red), addTurnBanner(hud, Side::Blue)},
+         .goalPlane = buildGoalBanner,
+         .startWistle = &kKickOffWhistle,
+         .finishWistle = &kFinalWhistle,
+         .goalHappenedSfx = {&kRoar, &kCheer},
+         .crowdChants = {&kClapping, &kSinging},
+         .audioFor = referee.child().add<AudioSource>(),
+         .AudioGoalHappend = referee.child().add<AudioSource>({.clip = &kGoalHorn}),
+         .RedWin_Panel = kit::winPanel(Side::Red, false).panel,
+         .BlueWin_Panel = kit::winPanel(Side::Blue, false).panel,
+         .playerGoalsText = kit::scoreBadge(hud, Side::Red, {476, -78}),
+         .opponentGoalsText = kit::scoreBadge(hud, Side::Blue, {476, 78})});
+    scene.create({.tag = PlayerAI::kTag}).add<PlayerAI>();
+    scene.create({.tag = OpponentAI::kTag}).add<OpponentAI>();
+
+    addField(scene);
+    addAim(scene);
+    addBall(scene);
+    for (const char* team : {kRedTag, kBlueTag, kComputerTag}) addTeam(scene, team);
+}
+
+} // namespace
+
+void defineScenes(Scene& scene) {
+    scene.define(kGame.firstScene, buildModeMenu);
+    scene.define(kLevelScene, buildLevelScreen);
+    scene.define(kPlayScene, buildMatch);
+}
+
+} // namespace vantorel::soccer
