@@ -39,7 +39,4 @@ private:
 /// Pops a score that has changed.
 Routine ScaleTextAnimation(Ref<Object> label);
 
-/// A turn banner grows, stays for a second and fades. Then it is made ready again, unseen.
-Routine DissolveAnimation(Ref<Object> banner);
-
 } // namespace vantorel::pool

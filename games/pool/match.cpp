@@ -1,5 +1,6 @@
 #include "games/pool/match.h"
 
+#include "games/common/dissolve.h"
 #include "games/pool/cue.h"
 #include "games/pool/menus.h"
 
