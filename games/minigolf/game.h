@@ -4,7 +4,12 @@
 
 namespace vantorel::Minigolf {
 
-inline constexpr Game kGame{
-    .name = "minigolf", .title = "Mini golf", .firstScene = "MenuGolf", .colour = rgb(0x9BE37B)};
+void defineScenes(Scene& scene);
+
+inline constexpr Game kGame{.name = "minigolf",
+                            .title = "Mini golf",
+                            .firstScene = "MenuGolf",
+                            .colour = rgb(0x9BE37B),
+                            .defineScenes = defineScenes};
 
 } // namespace vantorel::Minigolf
