@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "shell/hub/holders.h"
+#include "shell/hub/return_to_hub.h"
 
 namespace vantorel {
 
@@ -16,6 +18,12 @@ public:
     /// second handler that leads to the hub.
     static void Exit_Button() {
         for (Object* holder : scene().findAllTagged(kCheckersHolderTag)) destroy(*holder);
+    }
+
+    /// Memory cards. Until the deal, the level's holder is still there.
+    static void Exit_Button_MemeoryGame() {
+        ReturnToHub();
+        destroyObjectOf(BotMode_Findmatch::instance);
     }
 
     void onCreate() override {
