@@ -1,5 +1,6 @@
 #include "games/ludo/pieces.h"
 
+#include "games/common/dice.h"
 #include "games/ludo/board.h"
 #include "games/ludo/sounds.h"
 #include "games/ludo/token.h"
@@ -83,8 +84,6 @@ void addEffects(Token& token) {
     });
 }
 
-std::string pictureOfFace(int number) { return fmt::format("ludo/die{}", number); }
-
 /// The die shows a star until it is rolled, tumbles, and lands on "DiceNum".
 void animateDie(Object& die, Sprite& face) {
     const auto show = [&face](std::string picture, float scale, float angle) {
@@ -93,7 +92,7 @@ void animateDie(Object& die, Sprite& face) {
         face.object().setLocalAngle(angle);
     };
     const auto appear = [show](float t) {
-        show("ludo/die_star", lerp(0.6f, 1.0f, ease::outBack(t)), 0);
+        show(kUnrolledDie, lerp(0.6f, 1.0f, ease::outBack(t)), 0);
     };
     const auto tumble = [show](float t) {
         constexpr std::array kGlimpses{3, 6, 2, 4, 1, 5, 3, 2, 4};

@@ -1,3 +1,4 @@
+#include "games/common/dice.h"
 #include "games/ludo/board.h"
 #include "games/ludo/game.h"
 #include "games/ludo/menus.h"
@@ -82,7 +83,7 @@ void addTray(Scene& scene, Match& match, TokenType type) {
         {.colour = colourOf(type).lighter(0.6f), .radius = 48, .outline = kit::kOutline});
     Object& well = tray.child({.at = diePlace, .size = {180, 180}});
     well.add<Shape>({.colour = colourOf(type).lighter(0.25f), .radius = 36});
-    well.child({.size = {130, 130}, .opacity = 0.3f}).add<Sprite>({.picture = "ludo/die_star"});
+    well.child({.size = {130, 130}, .opacity = 0.3f}).add<Sprite>({.picture = kUnrolledDie});
     Object& light = well.child({.size = Vec2{kTraySize.y}});
     light.add<Shape>({.colour = colourOf(type), .radius = 48, .outline = kit::kOutline});
 

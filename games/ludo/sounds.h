@@ -10,19 +10,6 @@ inline const Sound kHopSound{
      {.wave = Wave::Noise, .seconds = 0.02f, .gain = 0.4f, .attack = 0.001f, .lowPass = 4000}},
     0.35f};
 
-/// The die rattles, and lands as its face shows.
-inline const Sound kRollSound{
-    together({tune({.wave = Wave::Triangle, .seconds = 0.05f, .attack = 0.001f, .decay = 9},
-                   "A5 E5 B5 F5 - G5 D5 - A5 - - E4", 0.066f),
-              tune({.wave = Wave::Noise,
-                    .seconds = 0.03f,
-                    .gain = 0.6f,
-                    .attack = 0.001f,
-                    .decay = 9,
-                    .lowPass = 5000},
-                   "A4 A4 A4 A4 - A4 A4 - A4 - - A4", 0.066f)}),
-    0.4f};
-
 inline const Sound kUnlockSound{
     {{.wave = Wave::Triangle, .pitch = 330, .slideTo = 780, .seconds = 0.25f, .decay = 3}}, 0.35f};
 
