@@ -4,7 +4,12 @@
 
 namespace vantorel::Yazzy {
 
-inline constexpr Game kGame{
-    .name = "yatzy", .title = "Yatzy", .firstScene = "Yazzy", .colour = rgb(0xFF8A80)};
+void defineScenes(Scene& scene);
+
+inline constexpr Game kGame{.name = "yatzy",
+                            .title = "Yatzy",
+                            .firstScene = "Yazzy",
+                            .colour = rgb(0xFF8A80),
+                            .defineScenes = defineScenes};
 
 } // namespace vantorel::Yazzy
