@@ -20,21 +20,21 @@ constexpr float kAnswerSeconds = 5;
 /// A cup's radius is 0.8 units: wide enough to hide the coin beside its middle.
 constexpr Vec2 kCupSize{1.6f, 1.6f};
 /// How far above and below its slot a cup passes another in a swap.
-constexpr float kRouteReach = 1.45f;
+constexpr float kRouteReach = 1.3f;
 constexpr Vec2 kCoinSize{0.5f, 0.5f};
 constexpr double kCoinPopSeconds = 0.3;
 /// The cups come in from the left and leave to the right.
 constexpr Vec2 kCupsComeFrom{-12, 0};
 constexpr Vec3 kCupsLeaveTo{12, 0, 0};
 constexpr Vec2 kCoinAppears{0, 1.9f};
-constexpr Vec2 kTableSize{17.6f, 4.7f};
+constexpr Vec2 kTableSize{17.6f, 4.3f};
 
 // On the screen, in pixels.
 constexpr float kRowY = 300;
 /// The rows wait this far beyond their places, off the screen, until the buttons slide in.
 constexpr float kRowSlide = 1080 / 2.25f;
 constexpr Vec2 kButtonSize{220, 150};
-constexpr Vec2 kMatSize{1560, 196};
+constexpr Vec2 kMatSize{1560, 176};
 constexpr float kEdgeX = 880;
 
 void buildMenu(Scene& scene) {
@@ -121,19 +121,21 @@ void addTable(Scene& scene) {
                       .shadowColour = kInk.withAlpha(0.25f)});
     table.child({.size = kTableSize - Vec2{0.5f, 0.5f}})
         .add<Shape>({.colour = rgb(0xFFD9A8), .radius = 0.7f});
-    table.child({.at = {-7.6f, 1.6f}, .size = {1.4f, 0.16f}})
+    table.child({.at = {-7.6f, 1.5f}, .size = {1.4f, 0.16f}})
         .add<Shape>({.colour = kWhite.withAlpha(0.55f), .radius = kRound});
 }
 
-/// The answer time, on a clock face.
+/// The answer time, on a clock face that shows only while it runs.
 Label& addClock(Object& hud) {
-    Object& clock = hud.child({.name = "Clock", .at = {kEdgeX, 0}, .size = {124, 124}});
-    clock.add<Shape>({.colour = kSun,
-                      .radius = kRound,
-                      .outline = kit::kOutline,
-                      .shadow = {0, -10},
-                      .shadowColour = kInk});
-    Label& time = kit::text(clock, "", {.at = {0, 4}, .size = 76, .width = 100});
+    Label& time = kit::text(hud, "", {.at = {kEdgeX, 0}, .size = 76, .width = 100});
+    time.object().name = "Clock";
+    time.object()
+        .child({.at = {0, -4}, .size = {124, 124}, .order = -1})
+        .add<Shape>({.colour = kSun,
+                     .radius = kRound,
+                     .outline = kit::kOutline,
+                     .shadow = {0, -10},
+                     .shadowColour = kInk});
     time.object().setActive(false);
     return time;
 }
