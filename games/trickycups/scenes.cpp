@@ -30,11 +30,11 @@ constexpr Vec2 kCoinAppears{0, 1.9f};
 constexpr Vec2 kTableSize{17.6f, 4.3f};
 
 // On the screen, in pixels.
-constexpr float kRowY = 300;
+constexpr float kRowY = 310;
 /// The rows wait this far beyond their places, off the screen, until the buttons slide in.
 constexpr float kRowSlide = 1080 / 2.25f;
 constexpr Vec2 kButtonSize{220, 150};
-constexpr Vec2 kMatSize{1560, 176};
+constexpr Vec2 kMatSize{1560, 164};
 constexpr float kEdgeX = 880;
 
 void buildMenu(Scene& scene) {
@@ -78,11 +78,20 @@ void buildCoin(Object& coin) {
     coin.add<PopIn>();
 }
 
+/// Whether blue is the computer, whose picks and score are there for red to read.
+bool blueIsComputer() {
+    const Ref<Gamemanager1_TrickyCups>& match = Gamemanager1_TrickyCups::gamemanager1;
+    return match && match->isVsBOT;
+}
+
+/// The way that a player's things face.
+float facingOf(Side side) { return blueIsComputer() ? 0 : facing(side); }
+
 /// A button for one cup, turned to face its player, with its end mark as its first child.
 Template answerButton(Side side) {
     return [side](Object& button) {
         button.setSize(kButtonSize);
-        button.setLocalAngle(facing(side));
+        button.setLocalAngle(facingOf(side));
         button.add<Shape>({.colour = kCream,
                            .radius = 44,
                            .outline = kit::kOutline,
@@ -140,6 +149,12 @@ Label& addClock(Object& hud) {
     return time;
 }
 
+Label& addBlueScore(Object& hud) {
+    Label& score = kit::scoreBadge(hud, Side::Blue, {kEdgeX, kRowY});
+    score.object().parent()->setLocalAngle(facingOf(Side::Blue));
+    return score;
+}
+
 void buildMatch(Scene& scene) {
     kit::backdrop(kGame.colour, kCameraSize);
     addTable(scene);
@@ -173,7 +188,7 @@ void buildMatch(Scene& scene) {
         {.Timer = kAnswerSeconds,
          .Timertext = addClock(hud),
          .Player1Score = kit::scoreBadge(hud, Side::Red, {kEdgeX, -kRowY}),
-         .Player2Score = kit::scoreBadge(hud, Side::Blue, {kEdgeX, kRowY}),
+         .Player2Score = addBlueScore(hud),
          .RedWin = kit::winPanel(Side::Red, false).panel,
          .BlueWin = kit::winPanel(Side::Blue, false).panel,
          .TaskComleted = winSound.get<AudioSource>(),
@@ -188,6 +203,11 @@ void buildRound(Scene& scene) {
     const Ref<Gamemanager1_TrickyCups>& match = Gamemanager1_TrickyCups::gamemanager1;
     kit::text(hud, match ? fmt::format("Round {}", match->Rounds + 1) : "",
               {.at = {0, 330}, .size = 120, .colour = kCream, .outline = 12});
+    // A cup tipped up off its coin on one side, and one at rest on the other.
+    hud.child({.at = {-500, -250}, .size = {100, 100}}).add<Sprite>({.picture = "trickycups/coin"});
+    hud.child({.at = {-430, -50}, .size = {280, 280}, .angle = -14})
+        .add<Sprite>({.picture = "trickycups/cup"});
+    hud.child({.at = {450, -150}, .size = {280, 280}}).add<Sprite>({.picture = "trickycups/cup"});
     Object& count = hud.child({.name = "Count", .at = {0, -70}, .size = {380, 380}});
     count.setActive(false);
     Object& splash = scene.create({.name = "Splash"});
