@@ -76,6 +76,35 @@ TEST_F(TrickyCups, TheCoinRunsAlongTheRowAndBackAndStaysUnderItsCupThroughTheSwa
     }
 }
 
+TEST_F(TrickyCups, AMoveThatStartsWhileAnotherIsUnderWayTakesAllThreeOfItsLegs) {
+    rig.enter(kGame, Mode::Two);
+    awaitAnswers();
+    rig.wait(1);
+    Cup& cup = board().coconuts.at(0)->get<Cup>();
+    cup.StartMove({-3, 1.3f}, {3, 1.3f}, {3, 0});
+    ASSERT_TRUE(rig.waitUntil([&] { return cup.end; }, 3));
+    const std::array<Vec2, 3> legs{Vec2{3, -1.3f}, Vec2{-3, -1.3f}, Vec2{-3, 0}};
+    cup.StartMove(legs[0], legs[1], legs[2]);
+    std::size_t reached = 0;
+    // A leg that ends within a frame hands over to the next, so the cup is seen cutting its corner
+    // by less than a frame's travel.
+    constexpr int kFramesToSpare = 400;
+    Vec2 from = cup.object().position();
+    for (int frame = 0; frame < kFramesToSpare && cup.startMove && reached < legs.size(); ++frame) {
+        rig.step();
+        const Vec2 to = cup.object().position();
+        while (reached < legs.size() &&
+               distance(nearestOnSegment(from, to, legs[reached]), legs[reached]) < 0.1f) {
+            ++reached;
+        }
+        from = to;
+    }
+    EXPECT_EQ(reached, legs.size());
+    rig.step();
+    EXPECT_FALSE(cup.startMove);
+    EXPECT_TRUE(holder().canShuffle);
+}
+
 TEST_F(TrickyCups, TouchesCountOnlyWhileTheAnswerTimeRunsAndTheLastPickCounts) {
     rig.enter(kGame, Mode::Easy);
     ASSERT_TRUE(rig.waitUntil([] {
