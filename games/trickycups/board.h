@@ -77,7 +77,9 @@ public:
     void ShuffleCoconuts();
     void Swap(int index1, int index2) { std::swap(coconuts.at(index1), coconuts.at(index2)); }
     void ActivateButton();
-    void CopyList() { Shufflecoconuts.insert(Shufflecoconuts.end(), coconuts.begin(), coconuts.end()); }
+    void CopyList() {
+        Shufflecoconuts.insert(Shufflecoconuts.end(), coconuts.begin(), coconuts.end());
+    }
     /// The slot of a cup.
     int slotOf(const Object& cup) const;
     /// Back to the hub, the screen upright and the match forgotten.

@@ -212,10 +212,9 @@ void buildRound(Scene& scene) {
     count.setActive(false);
     Object& splash = scene.create({.name = "Splash"});
     splash.add<AudioSource>();
-    splash.add<RoundNumber_TrickyCups>(
-        {.countDownImage = {"shell/three", "shell/two", "shell/one"},
-         .countImage = count.add<Sprite>({.picture = "shell/three"}),
-         .Timerbeep = &sounds::kBeep});
+    splash.add<RoundNumber_TrickyCups>({.countDownImage = {"shell/three", "shell/two", "shell/one"},
+                                        .countImage = count.add<Sprite>({.picture = "shell/three"}),
+                                        .Timerbeep = &sounds::kBeep});
 }
 
 } // namespace

@@ -22,9 +22,8 @@ inline const Sound kSlideSound{{{.wave = Wave::Noise,
                                0.22f};
 
 /// The coin rings as it lands under a cup.
-inline const Sound kCoinSound{tune({.wave = Wave::Triangle, .seconds = 0.16f, .decay = 7},
-                                   "E6 B6", 0.05f),
-                              0.18f};
+inline const Sound kCoinSound{
+    tune({.wave = Wave::Triangle, .seconds = 0.16f, .decay = 7}, "E6 B6", 0.05f), 0.18f};
 
 /// The picked cups rise.
 inline const Sound kRevealSound{{{.wave = Wave::Sine,

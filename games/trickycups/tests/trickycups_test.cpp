@@ -13,9 +13,17 @@ protected:
     static Board_TrickyCups& board() { return scene().get<Board_TrickyCups>(); }
     static FinalResult_TrickyCups& result() { return *board().finalResult; }
     static int coinSlot() { return board().slotOf(*board().correctAnswer); }
+    /// Whether there is a board, and it passes `test`.
+    static std::function<bool()> onBoard(std::function<bool(const Board_TrickyCups&)> test) {
+        return [test = std::move(test)] {
+            const Board_TrickyCups* found = scene().find<Board_TrickyCups>();
+            return found && test(*found);
+        };
+    }
     static bool answering() {
-        Board_TrickyCups* found = scene().find<Board_TrickyCups>();
-        return found && found->finalResult && found->finalResult->TimerOn;
+        return onBoard([](const Board_TrickyCups& found) {
+            return found.finalResult && found.finalResult->TimerOn;
+        })();
     }
     static std::vector<Colour> colours(const std::vector<Ref<Button>>& row) {
         std::vector<Colour> found;
@@ -46,10 +54,7 @@ protected:
 
 TEST_F(TrickyCups, TheCoinRunsAlongTheRowAndBackAndStaysUnderItsCupThroughTheSwaps) {
     rig.enter(kGame, Mode::Two);
-    ASSERT_TRUE(rig.waitUntil([] {
-        Board_TrickyCups* found = scene().find<Board_TrickyCups>();
-        return found && found->correctAnswer;
-    }));
+    ASSERT_TRUE(rig.waitUntil(onBoard([](auto& found) { return bool(found.correctAnswer); })));
     std::vector<int> visits;
     while (!board().startShuffle) {
         const int slot = coinSlot();
@@ -107,10 +112,7 @@ TEST_F(TrickyCups, AMoveThatStartsWhileAnotherIsUnderWayTakesAllThreeOfItsLegs) 
 
 TEST_F(TrickyCups, TouchesCountOnlyWhileTheAnswerTimeRunsAndTheLastPickCounts) {
     rig.enter(kGame, Mode::Easy);
-    ASSERT_TRUE(rig.waitUntil([] {
-        Board_TrickyCups* found = scene().find<Board_TrickyCups>();
-        return found && found->startShuffle;
-    }, 30));
+    ASSERT_TRUE(rig.waitUntil(onBoard([](auto& found) { return found.startShuffle; }), 30));
     pick(1, 0);
     EXPECT_FALSE(result().Player1Choice) << "no pick while the cups move";
 
@@ -132,9 +134,7 @@ TEST_F(TrickyCups, TheComputerShowsItsPickAfterItsLevelsWait) {
          {std::pair{Mode::Easy, 0.3}, {Mode::Normal, 2.0}, {Mode::Hard, 0.3}}) {
         rig.enter(kGame, mode);
         awaitAnswers();
-        const auto bluePicks = [] {
-            return std::ranges::count(colours(board().player2), kBlue);
-        };
+        const auto bluePicks = [] { return std::ranges::count(colours(board().player2), kBlue); };
         rig.wait(wait - 0.1);
         EXPECT_EQ(bluePicks(), 0) << nameOf(mode);
         rig.wait(0.2);
