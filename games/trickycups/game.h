@@ -4,9 +4,12 @@
 
 namespace vantorel::trickycups {
 
+void defineScenes(Scene& scene);
+
 inline constexpr Game kGame{.name = "trickycups",
                             .title = "Tricky cups",
                             .firstScene = "Menu_TrickyCups",
-                            .colour = rgb(0xFFC2E2)};
+                            .colour = rgb(0xFFC2E2),
+                            .defineScenes = defineScenes};
 
 } // namespace vantorel::trickycups
