@@ -12,8 +12,8 @@ constexpr float kButtonPitch = 330;
 constexpr float kButtonY = -655;
 constexpr Vec2 kButtonSize{260, 270};
 constexpr Vec2 kButtonHandSize{150, 190};
-constexpr Vec2 kHandAt{0, -330};
-constexpr Vec2 kHandSize{290, 368};
+constexpr Vec2 kHandAt{0, -305};
+constexpr Vec2 kHandSize{330, 419};
 constexpr Vec2 kCountAt{-375, -330};
 constexpr Vec2 kScoreAt{375, -330};
 constexpr Vec2 kExitAt{-455, 0};
@@ -35,15 +35,29 @@ constexpr double kStopSeconds = 0.6;
 constexpr float kWobble = 9;
 constexpr double kSplashSeconds = 0.9;
 
-/// Shows the same text as another label, for the player at the other end.
-class SameText : public Component {
+/// Shows the count on a disc before a side. The disc springs up at each number and is gone while
+/// there is none.
+class CountBubble : public Component {
 public:
-    explicit SameText(Label& original) : original_(original) {}
+    CountBubble(Label& count, Label& shown) : count_(count), shown_(shown) {}
 
-    void onLateFrame() override { object().get<Label>().text = original_->text; }
+    void onStart() override { shown_->object().parent()->setActive(false); }
+    void onLateFrame() override {
+        if (count_->text == last_) return;
+        last_ = shown_->text = count_->text;
+        Object& disc = *shown_->object().parent();
+        disc.setActive(!count_->text.empty());
+        disc.setScale(kCountPop);
+        scaleTo(disc, 1, kCountPopSeconds).ease(ease::outBack);
+    }
 
 private:
-    Ref<Label> original_;
+    static constexpr float kCountPop = 0.6f;
+    static constexpr double kCountPopSeconds = 0.2;
+
+    Ref<Label> count_;
+    Ref<Label> shown_;
+    std::string last_;
 };
 
 /// Says which round this is, or that the next point wins.
@@ -58,7 +72,7 @@ public:
 
 void buildMenu(Scene& scene) {
     scene.add<MainMenu_RPC>();
-    kit::modeMenu(kGame, {.howToPlay = "Pick a hand before the count runs out. Best of six.",
+    kit::modeMenu(kGame, {.howToPlay = "Pick a hand before the count ends.",
                           .twoPlayers = MainMenu_RPC::Button_Playermode,
                           .computer = MainMenu_RPC::Button_Computermode,
                           .back = MainMenu_RPC::BactoGameSelection});
@@ -207,17 +221,15 @@ void addSeat(Object& canvas, GameManager_RPC& round, Side side) {
     (red ? round.Redhand : round.Bluehand) = hand;
     (red ? round.Red_Anim : round.Blue_Anim) = animateHand(hand, red ? "HandSwingg" : "HandSwing");
 
-    Object& count = seat.child({.name = "Count", .at = kCountAt, .size = {170, 170}});
-    count.add<Shape>(
+    Object& count = seat.child({.name = "Count", .at = kCountAt});
+    Object& disc = count.child({.size = {170, 170}});
+    disc.add<Shape>(
         {.colour = kSun, .radius = kRound, .outline = kit::kOutline, .shadow = {0, -8}});
-    count.child({.at = {-30, 44}, .size = {44, 22}, .angle = 30})
+    disc.child({.at = {-30, 44}, .size = {44, 22}, .angle = 30})
         .add<Shape>({.colour = kWhite.withAlpha(0.6f), .radius = kRound});
-    Label& number = kit::text(count, "", {.at = {0, 4}, .size = 110});
-    if (red) {
-        round.Timertext = number;
-    } else {
-        number.object().add<SameText>(*round.Timertext);
-    }
+    Label& number = kit::text(disc, "", {.at = {0, 4}, .size = 110});
+    if (red) round.Timertext = number;
+    count.add<CountBubble>(*round.Timertext, number);
     kit::text(seat, "", {.at = kCountAt - Vec2{0, 130}, .size = 38, .width = 300})
         .object()
         .add<RoundCaption>();
