@@ -160,7 +160,7 @@ Animator& addSplash(Object& canvas) {
                                          .spin = 360,
                                          .drag = 3,
                                          .playOnEnable = false});
-    const auto burst = [&flash, &stars] {
+    const auto burst = [&stars] {
         stars.play();
         return std::vector<Tween>{};
     };
