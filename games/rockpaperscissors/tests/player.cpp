@@ -15,8 +15,11 @@ public:
     void act() override {
         const Ref<GameManager_RPC> round = GameManager_RPC::instance;
         if (!round || !round->timerIsRunning) return;
-        for (const Side side : {Side::Red, Side::Blue}) {
-            if (side == Side::Blue && mode != Mode::Two) return;
+        // Either person may be the quicker one, so neither is kept waiting by the other's taps.
+        std::array sides{Side::Red, Side::Blue};
+        if (dice.chance(0.5f)) std::swap(sides[0], sides[1]);
+        for (const Side side : sides) {
+            if (side == Side::Blue && mode != Mode::Two) continue;
             const Choice chosen = side == Side::Red ? round->Player1Choice : round->Player2Choice;
             const float rate = chosen == kNoChoice ? kPressesASecond : kChangesASecond;
             if (!dice.chance(rate * clock().realDelta())) continue;
@@ -25,7 +28,7 @@ public:
     }
 
 private:
-    static constexpr float kPressesASecond = 0.9f;
+    static constexpr float kPressesASecond = 1.5f;
     static constexpr float kChangesASecond = 0.15f;
 };
 
