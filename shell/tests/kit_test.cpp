@@ -43,6 +43,21 @@ TEST_F(Kit, ATurnBannerCanBeOfAnyColour) {
     EXPECT_NEAR(banner.angle(), 90, 0.01f);
 }
 
+TEST_F(Kit, AResultPanelBuiltOnACanvasCoversItsSiblingsAndGoesWithIt) {
+    Object& holder = addCanvas("Holder");
+    kit::exitButton(holder, {}, {});
+    const Ref<Object> within = kit::resultPanel({.text = "BLUE WIN", .within = &holder}).panel;
+    rig->step();
+    EXPECT_TRUE(rig->reachable("Exit"));
+    within->setActive(true);
+    rig->step();
+    EXPECT_FALSE(rig->reachable("Exit"));
+    EXPECT_EQ(rig->results(), std::vector<std::string>{"blue"});
+    destroy(holder);
+    rig->step();
+    EXPECT_FALSE(within);
+}
+
 TEST_F(Kit, ASingletonThatIsReadBeforeItsCreationSurvives) {
     struct Only : Singleton<Only> {};
     Ref<Only> first;

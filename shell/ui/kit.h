@@ -155,6 +155,9 @@ struct Announcement {
     bool showsBoard = false;
     /// Played when the panel is shown.
     const Sound* sound = nullptr;
+    /// Builds the panel on this object of a canvas, above its other children, instead of on a
+    /// canvas of its own: for a panel that must live and go with something that outlasts a scene.
+    Object* within = nullptr;
 };
 
 struct ResultPanel {

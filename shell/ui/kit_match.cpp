@@ -116,7 +116,10 @@ Button& exitButton(Object& parent, Vec2 at, Action action) {
 }
 
 ResultPanel resultPanel(const Announcement& announcement) {
-    Object& panel = addCanvas("Result", {.order = kResultOrder});
+    Object& panel = announcement.within
+                        ? announcement.within->child(
+                              {.name = "Result", .size = screen().size(), .order = kResultOrder})
+                        : addCanvas("Result", {.order = kResultOrder});
     panel.setActive(false);
     panel.add<Control>();
     if (!announcement.showsBoard) panel.add<Shape>({.colour = kInk.withAlpha(0.55f)});
