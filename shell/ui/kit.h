@@ -155,6 +155,9 @@ struct Announcement {
     bool showsBoard = false;
     /// Played when the panel is shown.
     const Sound* sound = nullptr;
+    /// For a landscape match whose sides sit at the ends of the screen, red's at the left: each
+    /// reads its card there, instead of at the bottom and the top.
+    bool sidesAtEnds = false;
 };
 
 struct ResultPanel {
