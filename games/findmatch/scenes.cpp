@@ -1,7 +1,7 @@
+#include "games/common/bot_mode_menu.h"
 #include "games/common/timer_exit.h"
 #include "games/findmatch/game.h"
 #include "games/findmatch/match.h"
-#include "games/findmatch/menus.h"
 #include "games/findmatch/sounds.h"
 
 namespace vantorel::findmatch {
@@ -23,6 +23,11 @@ constexpr float kRedReads = -90;
 constexpr float kBlueReads = 90;
 
 float readingAngle(Side side) { return side == Side::Red ? kRedReads : kBlueReads; }
+
+constexpr const char* kPlayScene = "FindMatch";
+
+/// Two people, or the computer at the level of its slider; either turns the screen for the match.
+using MainMenu_FindMatch = BotModeMenu;
 
 void buildMenu(Scene& scene) {
     scene
@@ -57,8 +62,11 @@ void buildCard(Object& card) {
 void addMat(Object& holder, Side side) {
     constexpr int kMostCards = 9;
     constexpr Vec2 kMatSize{6.5f, 6.8f};
-    Object& mat = holder.child(
-        {.name = "Mat", .at = GameManager_FindMatch::slotOf(4), .size = kMatSize, .order = -2});
+    // Upright, so that its shadow falls down the screen like every other.
+    Object& mat = scene().create({.name = "Mat",
+                                  .at = holder.toWorld(GameManager_FindMatch::slotOf(4)),
+                                  .size = {kMatSize.y, kMatSize.x},
+                                  .order = -2});
     mat.add<Shape>({.colour = groundOf(side),
                     .radius = 0.7f,
                     .outline = kInkLine,
