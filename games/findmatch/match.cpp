@@ -191,6 +191,11 @@ void GameManager_FindMatch::GameOver() {
     start(LoadLevelAfterDelay(kResultPause));
 }
 
+void GameManager_FindMatch::LoadMenu() {
+    screen().orientation = Orientation::Portrait;
+    scene().load(kHub);
+}
+
 Routine GameManager_FindMatch::LoadLevelAfterDelay(double time) {
     co_await seconds(time);
     screen().orientation = Orientation::Portrait;

@@ -87,6 +87,9 @@ public:
     /// of any other kind.
     Card* botChoice(bool right) const;
 
+    /// Back to the hub without an advertisement, the screen upright again.
+    static void LoadMenu();
+
     void onCreate() override { instance = this; }
     void onStart() override;
     void onFrame() override;
