@@ -26,6 +26,14 @@ public:
         destroyObjectOf(BotMode_Findmatch::instance);
     }
 
+    /// Find match, whose screen is turned for play. Until the deal, the level's holder is still
+    /// there.
+    static void Exit_Button_FindMatch() {
+        ReturnToHub();
+        screen().orientation = Orientation::Portrait;
+        destroyObjectOf(BotMode_Findmatch::instance);
+    }
+
     void onCreate() override {
         if (!instance) instance = this;
     }

@@ -58,6 +58,21 @@ TEST_F(Kit, AResultPanelBuiltOnACanvasCoversItsSiblingsAndGoesWithIt) {
     EXPECT_FALSE(within);
 }
 
+TEST_F(Kit, ALandscapeResultCanFaceSidesAtTheEndsOfTheScreen) {
+    screen().orientation = Orientation::Landscape;
+    const kit::ResultPanel result = kit::resultPanel({.text = "DRAW", .sidesAtEnds = true});
+    result.panel.setActive(true);
+    rig->step();
+    std::vector<std::pair<float, float>> cards;
+    for (const Label* label : result.panel.findBelow<Label>()) {
+        const Object& card = *label->object().parent();
+        EXPECT_LE(card.bounds().size().y, screen().size().y);
+        cards.emplace_back(std::round(screenPoint(card).x), std::round(card.angle()));
+    }
+    EXPECT_EQ(cards, (std::vector<std::pair<float, float>>{{-390, -90}, {390, 90}}));
+    screen().orientation = Orientation::Portrait;
+}
+
 TEST_F(Kit, ASingletonThatIsReadBeforeItsCreationSurvives) {
     struct Only : Singleton<Only> {};
     Ref<Only> first;

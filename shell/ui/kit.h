@@ -158,6 +158,9 @@ struct Announcement {
     /// Builds the panel on this object of a canvas, above its other children, instead of on a
     /// canvas of its own: for a panel that must live and go with something that outlasts a scene.
     Object* within = nullptr;
+    /// For a landscape match whose sides sit at the ends of the screen, red's at the left: each
+    /// reads its card there, instead of at the bottom and the top.
+    bool sidesAtEnds = false;
 };
 
 struct ResultPanel {

@@ -43,15 +43,27 @@ private:
 /// Keeps a result's two cards, and the picture between them, within a screen that may have turned.
 class FitToScreen : public Component {
 public:
-    void onEnable() override { object().setScale(std::min(screen().size().y / 1420, 1.0f)); }
+    explicit FitToScreen(bool acrossScreen) : acrossScreen_(acrossScreen) {}
+
+    void onEnable() override {
+        const float between = acrossScreen_ ? screen().size().x : screen().size().y;
+        object().setScale(std::min(between / 1420, 1.0f));
+    }
+
+private:
+    /// The two cards lie at the left and right rather than at the bottom and top.
+    bool acrossScreen_;
 };
 
 ResultPanel addResultCard(Object& parent, Side reader, const Announcement& announcement) {
-    Object& plate = card(parent,
-                         {.at = {0, (announcement.showsBoard ? 640.0f : 390.0f) * endOf(reader)},
-                          .size = kResultCardSize,
-                          .angle = facing(reader)},
-                         announcement.colour);
+    const float reach = (announcement.showsBoard ? 640.0f : 390.0f) * endOf(reader);
+    // A reader at the left end sees the screen turned a quarter clockwise, one at the right end
+    // a quarter the other way.
+    const Placing atEnd{.at = {reach, 0}, .angle = facing(reader) - 90};
+    const Placing atEdge{.at = {0, reach}, .angle = facing(reader)};
+    Placing placing = announcement.sidesAtEnds ? atEnd : atEdge;
+    placing.size = kResultCardSize;
+    Object& plate = card(parent, placing, announcement.colour);
     plate.add<PopIn>(0.4);
     Label& words = text(plate, announcement.text,
                         {.size = 140, .colour = kCream, .width = 760, .outline = 10});
@@ -126,7 +138,7 @@ ResultPanel resultPanel(const Announcement& announcement) {
     panel.add<AudioSource>({.clip = announcement.sound, .playOnEnable = true});
 
     Object& content = panel.child();
-    content.add<FitToScreen>();
+    content.add<FitToScreen>(announcement.sidesAtEnds);
     if (announcement.celebrates) {
         content.child().add<Particles>({.picture = "shell/confetti",
                                         .colours = {kRed, kBlue, kSun, kGreen, kCream},
