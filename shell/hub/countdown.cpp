@@ -9,6 +9,8 @@ namespace {
 constexpr double kLeadIn = 0.1;
 constexpr double kBeat = 0.7;
 constexpr double kPunchSeconds = 0.2;
+/// Each number shivers as it lands: this many swings within the punch.
+constexpr int kPunchSwings = 10;
 constexpr double kFadeSeconds = 0.5;
 constexpr float kStartScaleFrom = 0.75f;
 constexpr float kStartScaleTo = 1.7f;
@@ -30,7 +32,8 @@ Routine Timer_Counter::PlaySoundEvery(int times) {
     for (int count = 0; count < times; ++count) {
         device().vibrate(kCountBuzzMs);
         CountdownTimerText->picture = no.at(count);
-        punchScale(CountdownTimerText->object(), puchforce, kPunchSeconds);
+        punchScale(CountdownTimerText->object(), puchforce, kPunchSeconds,
+                   static_cast<int>(kPunchSwings / kPunchSeconds));
         audioSource.playOnce(*Timerbeep);
         co_await seconds(kBeat);
     }

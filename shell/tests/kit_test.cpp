@@ -21,6 +21,18 @@ TEST_F(Kit, TheCountdownTakesTwoAndAHalfSecondsAndThenShowsTheBanner) {
     EXPECT_FALSE(soundPlayer);
 }
 
+TEST_F(Kit, EachNumberOfTheCountdownShiversAsItLands) {
+    rig->enter(kPlainGame, Mode::Two);
+    const Object& number = Timer_Counter::instance->CountdownTimerText->object();
+    std::vector<float> scales;
+    for (int frame = 0; frame < 30; ++frame, rig->step()) scales.push_back(number.scale().x);
+    int turns = 0;
+    for (std::size_t i = 2; i < scales.size(); ++i) {
+        turns += (scales[i] - scales[i - 1]) * (scales[i - 1] - scales[i - 2]) < 0;
+    }
+    EXPECT_GE(turns, 4);
+}
+
 TEST_F(Kit, TheLevelScreenSnapsShowsItsLevelAndForgetsItWhenHidden) {
     rig->open(kPlainGame);
     rig->tapButton("Play the computer");
