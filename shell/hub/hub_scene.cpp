@@ -110,15 +110,15 @@ Slider& addVolume(Object& card, std::string name, const char* icon, float y, flo
 
 /// Returns the handler that opens them.
 Action addOptions(Scene& scene, Object& canvas) {
-    Object& panel = kit::dialog(canvas, "Options", {920, 1240});
+    Object& panel = kit::dialog(canvas, "Options", {920, 1400});
     panel.setActive(false);
     panel.add<GameObjectAnimator>();
     auto& toggle = scene.add<HandleGameObjectAnimatorButton>(panel);
     auto& options = panel.add<Options_Controller>(
         {.volumeSlider =
-             addVolume(panel, "Music", "shell/music", 290, PlayerPrefController::MAX_VOLUME),
+             addVolume(panel, "Music", "shell/music", 300, PlayerPrefController::MAX_VOLUME),
          .EffectsSlider =
-             addVolume(panel, "Effects", "shell/speaker", 70, PlayerPrefController::MAX_EFFECT)});
+             addVolume(panel, "Effects", "shell/speaker", 80, PlayerPrefController::MAX_EFFECT)});
     options.EffectsSlider->holdChanged.connect(options, [](bool held) {
         if (!held) kit::playInterfaceSound(sounds::kPoint);
     });
@@ -128,26 +128,29 @@ Action addOptions(Scene& scene, Object& canvas) {
          {std::pair{"Website", settings().websiteLink},
           std::pair{"Privacy", settings().privacyLink}, std::pair{"Terms", settings().termsLink}}) {
         kit::button(panel, text, scene.add<URL_opener>(address).handler(&URL_opener::Open),
-                    {.at = {std::exchange(x, x + 284), -120},
+                    {.at = {std::exchange(x, x + 284), -110},
                      .size = {264, 116},
                      .colour = kSun,
                      .textSize = 42});
     }
 
     auto& consent = scene.add<ConsentController>(
-        {.errorText = kit::text(panel, "", {.at = {0, -368}, .size = 36, .width = 840})});
+        {.errorText = kit::text(panel, "", {.at = {0, -350}, .size = 36, .width = 840})});
     auto& ads = scene.add<AdsConsentController>(consent);
     consent.privacyButton =
         kit::button(panel, "Advertising choices",
                     ads.handler(&AdsConsentController::OpenPrivacyOptions),
-                    {.at = {0, -272}, .size = {832, 116}, .colour = kSun, .textSize = 42})
+                    {.at = {0, -250}, .size = {832, 116}, .colour = kSun, .textSize = 42})
             .object();
     consent.privacyButton->setActive(false);
 
     kit::button(panel, "Save",
                 inOrder(options.handler(&Options_Controller::SaveAndExit),
                         toggle.handler(&HandleGameObjectAnimatorButton::ToggleObject, false)),
-                {.at = {0, -480}, .size = {480, 150}, .colour = kGreen});
+                {.at = {0, -470}, .size = {480, 150}, .colour = kGreen});
+    // For whoever sets up the advertising: what the network knows of this device.
+    kit::button(panel, "Ad inspector", ads.handler(&AdsConsentController::OpenAdInspector),
+                {.at = {0, -615}, .size = {460, 110}, .colour = kCream, .textSize = 38});
     return toggle.handler(&HandleGameObjectAnimatorButton::ToggleObject, true);
 }
 

@@ -90,6 +90,20 @@ TEST_F(Services, TheOlderConsentLoopShowsItsFormUntilItIsAnswered) {
     EXPECT_FALSE(rig->reachable("I agree"));
 }
 
+TEST_F(Services, TheOptionsOpenTheAdInspector) {
+    rig->settle();
+    scene().get<Scenemanage>().disableAllLogs = false;
+    listen();
+    rig->tapButton("Options");
+    rig->wait(0.5);
+    rig->tapButton("Ad inspector");
+    rig->wait(0.1);
+    EXPECT_TRUE(rig->reachable("Close") && !rig->reachable("Save"));
+    EXPECT_TRUE(logged("Ad Inspector opened successfully."));
+    rig->tapButton("Close");
+    EXPECT_TRUE(rig->reachable("Save"));
+}
+
 TEST_F(Services, EveryFailureIsLoggedAndOtherwiseIgnored) {
     EXPECT_TRUE(local::state().topics.contains("/topics/Kestrune"));
     EXPECT_EQ(local::state().configuration.testDevices, settings().testDevices);
