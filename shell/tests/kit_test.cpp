@@ -135,5 +135,76 @@ TEST_F(Kit, TapsReachTasksListenersAndPlainLinks) {
     EXPECT_EQ(heard, (std::vector<std::string>{"the rules", "click", "task"}));
 }
 
+/// Every kind of drawable and control on one screen. Set VANTOREL_GALLERY to a file name to keep
+/// the picture and look at it.
+TEST_F(Kit, EveryKindOfPieceDrawsOnOneScreen) {
+    scene().define("Gallery", [](Scene& scene) {
+        kit::backdrop(kGreen);
+        scene.create({.at = {-3, 6}, .size = {2, 2}}).add<Sprite>({.picture = "shell/star"});
+        scene.create({.at = {0, 6}, .size = {2, 2}})
+            .add<Sprite>({.picture = "shell/star", .colour = kBlue});
+        scene.create({.at = {3, 6}, .size = {2, 2}})
+            .add<Sprite>({.picture = "shell/trophy", .filled = 0.6f, .fill = Fill::Upwards});
+        scene.create({.at = {-3, 3}, .size = {2.4f, 1.4f}})
+            .add<Shape>({.colour = kSun, .radius = 0.3f, .outline = 0.08f, .shadow = {0, -0.1f}});
+        scene.create({.at = {0, 3}})
+            .add<Line>({.points = {{-1, -0.5f}, {0, 0.5f}, {1, -0.5f}},
+                        .width = 0.15f,
+                        .colour = kRed,
+                        .endColour = kBlue});
+        scene.create({.at = {3, 3}})
+            .add<Line>({.points = {{-1, 0}, {1, 0}}, .width = 0.1f, .dash = 0.2f, .gap = 0.1f});
+        Object& comet = scene.create({.at = {-3, 0}, .size = {0.5f, 0.5f}});
+        comet.add<Sprite>({.picture = "shell/dot"});
+        comet.add<Trail>({.seconds = 0.6, .width = 0.4f, .colour = kSun});
+        moveTo(comet, {-1, 0.5f}, 0.5);
+        scene.create({.at = {3, 0}})
+            .add<Particles>({.picture = "shell/confetti",
+                             .colours = {kRed, kBlue, kSun},
+                             .burst = 40,
+                             .seconds = 2,
+                             .speed = 2,
+                             .size = 0.3f});
+
+        Object& canvas = addCanvas();
+        kit::text(canvas, "A label that wraps onto a second line",
+                  {.at = {-260, -150}, .size = 40, .width = 440, .wrap = true});
+        canvas.child({.at = {260, -150}, .size = {440, 80}})
+            .add<Label>({.text = "Plain and [linked](here) words", .size = 40, .links = true});
+        kit::button(canvas, "Button", {}, {.at = {-260, -330}, .size = {440, 150}});
+        kit::slider(canvas, {.at = {260, -330}, .width = 420}).setValue(0.7f);
+        auto& group = canvas.add<Toggle::Group>();
+        for (const float x : {-400.0f, -260.0f}) {
+            Object& box = canvas.child({.name = "Toggle", .at = {x, -520}, .size = {120, 120}});
+            box.add<Shape>({.colour = kCream, .radius = 24, .outline = kit::kOutline});
+            box.add<Toggle>(x < -300, &group);
+        }
+        Object& field = canvas.child({.at = {200, -520}, .size = {520, 120}});
+        field.add<Shape>({.colour = kWhite, .radius = 24, .outline = kit::kOutline});
+        field.add<TextField>({.label = field.child({.size = {480, 100}}).add<Label>(),
+                              .text = "1234",
+                              .masked = true});
+        Object& window = canvas.child({.at = {-260, -720}, .size = {440, 220}});
+        window.add<Mask>();
+        window.add<Shape>({.colour = kCream, .radius = 24});
+        Object& bar = canvas.child({.at = {-20, -720}, .size = {24, 220}});
+        bar.add<Shape>({.colour = kInk.withAlpha(0.2f), .radius = 12});
+        Object& thumb = bar.child({.size = {24, 80}});
+        thumb.add<Shape>({.colour = kInk, .radius = 12});
+        Object& content = window.child({.size = {400, 600}});
+        for (int row = 0; row < 6; ++row) {
+            kit::text(content, fmt::format("Row {}", row + 1), {.at = {0, 250 - 100.0f * row}});
+        }
+        window.add<ScrollView>(content, bar.add<ScrollBar>(thumb));
+        kit::stick(canvas, Side::Red, {260, -740});
+        canvas.child({.at = {0, 820}, .size = {300, 100}}).add<PointerEvents>();
+    });
+    scene().load("Gallery");
+    rig->wait(0.3);
+    EXPECT_TRUE(engine().faults().empty());
+    EXPECT_TRUE(rig->shows("Row 1") && rig->shows("Button"));
+    if (const char* keep = std::getenv("VANTOREL_GALLERY")) rig->screenshot(keep);
+}
+
 } // namespace
 } // namespace vantorel
