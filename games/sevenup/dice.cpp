@@ -1,0 +1,64 @@
+#include "games/sevenup/dice.h"
+
+#include "games/common/dice.h"
+
+namespace vantorel::sevenup {
+namespace {
+
+constexpr int kFaces = 6;
+constexpr double kAppearSeconds = 0.3;
+constexpr double kLandSeconds = 0.25;
+/// How high it seems to bounce as it tumbles, as a share of its size.
+constexpr float kBounce = 0.7f;
+constexpr float kSpin = -900;
+
+} // namespace
+
+void Dice::PlayAnimation(int randomDiceSide) {
+    anim->setTrigger("Diceroll");
+    anim->setInteger("OutcomeValue", randomDiceSide);
+    anim->setTrigger("DiceResult");
+}
+
+int Dice::GeneratingNumbers() { return finalSide = random().whole(1, kFaces); }
+
+void animateDie(Object& die, Sprite& face) {
+    const auto show = [&face](std::string picture, float scale, float angle) {
+        face.picture = std::move(picture);
+        face.object().setScale(scale);
+        face.object().setLocalAngle(angle);
+    };
+    const auto appear = [show](float t) {
+        show(kUnrolledDie, lerp(0.5f, 1.0f, ease::outBack(t)), 0);
+    };
+    // Each die glimpses its own faces, so that the two never tumble alike.
+    const auto tumble = [show, glimpses = random().whole(0, kFaces - 1)](float t) {
+        constexpr std::array kGlimpses{3, 6, 2, 4, 1, 5, 2, 6, 3, 5, 1, 4};
+        const auto glimpse = static_cast<std::size_t>(t * static_cast<float>(kGlimpses.size()));
+        show(pictureOfFace(
+                 kGlimpses[(glimpse + static_cast<std::size_t>(glimpses)) % kGlimpses.size()]),
+             1 + kBounce * 4 * t * (1 - t), kSpin * ease::outCubic(t));
+    };
+    auto& animator = die.add<Animator>()
+                         .state({.name = "Waiting", .seconds = kAppearSeconds, .pose = appear})
+                         .state({.name = "Rolling",
+                                 .seconds = Dice::kTumbleSeconds,
+                                 .pose = tumble,
+                                 .next = "Landing"})
+                         .state({.name = "Landing", .seconds = 0.01})
+                         .rule({.to = "Rolling", .trigger = "Diceroll"});
+    for (int number = 1; number <= kFaces; ++number) {
+        const auto land = [show, number](float t) {
+            show(pictureOfFace(number), lerp(1.25f, 1.0f, ease::outBack(t)), 0);
+        };
+        const std::string name = std::to_string(number);
+        animator.state({.name = name, .seconds = kLandSeconds, .pose = land})
+            .rule({.from = "Landing",
+                   .to = name,
+                   .trigger = "DiceResult",
+                   .integer = "OutcomeValue",
+                   .equals = number});
+    }
+}
+
+} // namespace vantorel::sevenup

@@ -1,0 +1,191 @@
+#include "games/common/dice.h"
+#include "games/sevenup/game.h"
+#include "games/sevenup/match.h"
+#include "games/sevenup/menus.h"
+#include "games/sevenup/score.h"
+#include "games/sevenup/sounds.h"
+
+namespace vantorel::sevenup {
+namespace {
+
+// A seat is laid out as red sees it, from the middle of the screen down to red's edge; blue's is
+// the same, turned round.
+constexpr float kButtonRowY = -640;
+constexpr float kButtonPitch = 350;
+constexpr Vec2 kButtonSize{320, 248};
+constexpr float kInfoRowY = -428;
+constexpr Vec2 kStopwatchSize{170, 187};
+
+constexpr Vec2 kTraySize{940, 560};
+constexpr float kRimWidth = 26;
+constexpr float kDiePitch = 260;
+constexpr float kDieSize = 210;
+constexpr Colour kWood = rgb(0xD9A066);
+constexpr Colour kFelt = rgb(0x2E9E6A);
+
+constexpr double kPopSeconds = 0.9;
+constexpr float kPopRise = 150;
+
+struct Option {
+    const char* name;
+    const char* picture;
+    const char* caption;
+};
+
+/// In the order of `kBets`.
+constexpr std::array<Option, kOptions> kOptionLooks{{{"seven", "sevenup/seven", "+5"},
+                                                     {"up", "sevenup/up", "8 to 12"},
+                                                     {"down", "sevenup/down", "2 to 6"}}};
+
+BetPictures picturesIn(Colour colour) {
+    BetPictures pictures;
+    std::ranges::transform(kOptionLooks, pictures.begin(),
+                           [colour](const Option& look) { return painted(look.picture, colour); });
+    return pictures;
+}
+
+/// Keeps its label's text the same as another's, for a copy that faces the other side.
+class SameText : public Component {
+public:
+    explicit SameText(Label& source) : source_(source) {}
+
+    void onLateFrame() override {
+        if (source_) object().get<Label>().text = source_->text;
+    }
+
+private:
+    Ref<Label> source_;
+};
+
+void buildMenu(Scene& scene) {
+    scene.add<GameFlow_7up>();
+    kit::modeMenu(kGame, {.howToPlay = "Bet on two dice: seven, up or down. Six rounds.",
+                          .twoPlayers = GameFlow_7up::Button_Playermode,
+                          .computer = GameFlow_7up::Button_Computermode,
+                          .back = GameFlow_7up::BactoGameSelection});
+}
+
+/// Each half of the table in its side's colour.
+void addHalves(Object& canvas) {
+    for (const Side side : {Side::Red, Side::Blue}) {
+        canvas.child({.at = {0, 480 * endOf(side)}, .size = {1080, 960}})
+            .add<Shape>({.colour = groundOf(side)});
+    }
+    kit::dots(canvas);
+}
+
+Button& addBetButton(Object& seat, Side side, int option, GameManager_7up& match) {
+    const Option& look = kOptionLooks[static_cast<std::size_t>(option)];
+    Object& body =
+        seat.child({.name = fmt::format("{} {}", side == Side::Red ? "Red" : "Blue", look.name),
+                    .at = {kButtonPitch * static_cast<float>(option - 1), kButtonRowY},
+                    .size = kButtonSize});
+    body.add<Sprite>({.picture = match.defaultAnswerSprite[static_cast<std::size_t>(option)]});
+    body.child({.name = "Miss", .size = kButtonSize, .order = 1, .active = false})
+        .add<Sprite>({.picture = "sevenup/miss"});
+    kit::text(body, look.caption, {.at = {0, -76}, .size = 44, .width = 260});
+    return kit::makePressable(body, match.handler(&GameManager_7up::placeBet, side, option));
+}
+
+/// A side's buttons, its clock, the round and its points. Returns its points.
+Label& addSeat(Object& canvas, Side side, GameManager_7up& match, Score_7up& score, Label* clock) {
+    Object& seat =
+        canvas.child({.name = side == Side::Red ? "Red seat" : "Blue seat", .angle = facing(side)});
+    const int first = side == Side::Red ? 0 : kOptions;
+    for (int option = 0; option < kOptions; ++option)
+        match.PlayerButtons[static_cast<std::size_t>(first + option)] =
+            addBetButton(seat, side, option, match);
+
+    Object& stopwatch =
+        seat.child({.name = "Clock", .at = {-392, kInfoRowY}, .size = kStopwatchSize});
+    stopwatch.add<Sprite>({.picture = "sevenup/stopwatch"});
+    Label& seconds = kit::text(stopwatch, "", {.at = {0, -14}, .size = 80, .width = 110});
+    if (clock) {
+        seconds.object().add<SameText>(*clock);
+    } else {
+        match.Timertext = seconds;
+    }
+
+    score.roundTexts[side == Side::Red ? 0 : 1] =
+        kit::text(seat, "", {.at = {0, kInfoRowY}, .size = 52, .colour = kInk, .width = 420});
+    Label& points = kit::scoreBadge(seat, side, {392, kInfoRowY});
+    points.object().parent()->setLocalAngle(0);
+    return points;
+}
+
+Object& addDie(Object& tray, float x) {
+    Object& spot = tray.child({.at = {x, 0}});
+    spot.child({.at = {0, -96}, .size = {180, 34}}).add<Sprite>({.picture = "shell/shadow"});
+    Object& die = spot.child({.name = "Die", .size = Vec2{kDieSize}});
+    animateDie(die, die.child({.size = Vec2{kDieSize}}).add<Sprite>({.picture = kUnrolledDie}));
+    die.add<Dice>();
+    return die;
+}
+
+void addTray(Object& canvas, GameManager_7up& match) {
+    Object& tray = canvas.child({.name = "Tray", .size = kTraySize});
+    tray.add<Shape>({.colour = kWood,
+                     .radius = 90,
+                     .outline = kit::kOutline,
+                     .shadow = {0, -16},
+                     .shadowColour = kInk.withAlpha(0.3f)});
+    tray.child({.at = {0, 10}, .size = {kTraySize.x - 120, 12}})
+        .add<Shape>({.colour = kWhite.withAlpha(0.35f), .radius = kRound});
+    Object& felt = tray.child({.size = kTraySize - 2 * kRimWidth});
+    felt.add<Shape>({.colour = kFelt, .radius = 90 - kRimWidth, .outline = 6});
+    felt.child({.size = felt.size() - 60.0f})
+        .add<Shape>({.colour = kFelt.lighter(0.08f), .radius = 50});
+    match.Dice1 = addDie(felt, -kDiePitch / 2);
+    match.Dice2 = addDie(felt, kDiePitch / 2);
+}
+
+void buildPointsPop(Object& pop) {
+    pop.setLocalPosition(Vec2{0, 40});
+    Label& text = pop.add<Label>({.size = 72, .colour = kSun, .outline = 8});
+    pop.setSize({200, 90});
+    moveLocalYTo(pop, 40 + kPopRise, kPopSeconds).ease(ease::outCubic);
+    fadeTo(pop, 0, kPopSeconds).ease(ease::inQuad);
+    destroy(pop, kPopSeconds);
+    (void)text;
+}
+
+void buildMatch(Scene& scene) {
+    kit::backdrop(groundOf(Side::Red));
+    auto& match = scene.add<GameManager_7up>({.defaultAnswerSprite = picturesIn(kCream),
+                                              .SelectedAnswerSprite = picturesIn(kRed),
+                                              .SelectedBlueAnswerSprite = picturesIn(kBlue),
+                                              .rollSound = &kRollSound,
+                                              .betSound = &kBetSound,
+                                              .tickSound = &kTickSound});
+    match.audioSource = match.object().add<AudioSource>();
+
+    Object& board = scene.create({.name = "Score board", .tag = "Score"});
+    const kit::ResultPanel win = kit::resultPanel({.showsBoard = true, .sound = &sounds::kWin});
+    auto& score = board.add<Score_7up>({.WinningText = win.text,
+                                        .WinningCard = win.card,
+                                        .winPanel = win.panel,
+                                        .drawPanel = kit::resultPanel({.text = "MATCH DRAW",
+                                                                       .celebrates = false,
+                                                                       .showsBoard = true,
+                                                                       .sound = &sounds::kDraw})
+                                                         .panel,
+                                        .pointsPop = buildPointsPop,
+                                        .audioSource = board.add<AudioSource>()});
+
+    Object& canvas = addCanvas();
+    addHalves(canvas);
+    addTray(canvas, match);
+    score.Red_Score = addSeat(canvas, Side::Red, match, score, nullptr);
+    score.Blue_Score = addSeat(canvas, Side::Blue, match, score, match.Timertext.get());
+    kit::exitButton(canvas, {-468, 888}, inOrder(Score_7up::Exit_Button, BackToHome::Home));
+    kit::countdown();
+}
+
+} // namespace
+
+void defineScenes(Scene& scene) {
+    scene.define(kGame.firstScene, buildMenu);
+    scene.define(kPlayScene, buildMatch);
+}
+
+} // namespace vantorel::sevenup
