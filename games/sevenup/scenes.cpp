@@ -20,6 +20,8 @@ constexpr Vec2 kTraySize{940, 560};
 constexpr float kRimWidth = 26;
 constexpr float kDiePitch = 260;
 constexpr float kDieSize = 210;
+/// Where the total of the dice shows, to the right of the dice as each side sees them.
+constexpr float kSumX = 340;
 constexpr Colour kWood = rgb(0xD9A066);
 constexpr Colour kFelt = rgb(0x2E9E6A);
 
@@ -55,6 +57,36 @@ public:
 
 private:
     Ref<Label> source_;
+};
+
+/// Shows the total of the dice once both have landed, on a plate that faces each side.
+class SumReadout : public Component {
+public:
+    SumReadout(std::array<Ref<Animator>, 2> dice, std::array<Ref<Object>, 2> plates)
+        : dice_(std::move(dice)), plates_(std::move(plates)) {}
+
+    void onLateFrame() override {
+        int sum = 0;
+        for (const Ref<Animator>& die : dice_) {
+            const std::string face = die->stateName();
+            const bool landed =
+                face.size() == 1 && std::isdigit(static_cast<unsigned char>(face[0]));
+            sum = landed && sum >= 0 ? sum + (face[0] - '0') : -1;
+        }
+        for (const Ref<Object>& plate : plates_) {
+            const bool show = sum > 0;
+            if (show && !plate->activeSelf()) {
+                plate->setScale(0.5f);
+                scaleTo(*plate, 1, 0.25).ease(ease::outBack);
+            }
+            plate->setActive(show);
+            if (show) plate->childAt(0).get<Label>().text = std::to_string(sum);
+        }
+    }
+
+private:
+    std::array<Ref<Animator>, 2> dice_;
+    std::array<Ref<Object>, 2> plates_;
 };
 
 void buildMenu(Scene& scene) {
@@ -105,6 +137,11 @@ Label& addSeat(Object& canvas, Side side, GameManager_7up& match, Score_7up& sco
     } else {
         match.Timertext = seconds;
     }
+
+    Object& sum =
+        seat.child({.name = "Sum", .at = {kSumX, 0}, .size = {150, 120}, .active = false});
+    sum.add<Shape>({.colour = kCream, .radius = 40, .outline = 6, .shadow = {0, -8}});
+    kit::text(sum, "", {.at = {0, 4}, .size = 72, .width = 120});
 
     score.roundTexts[side == Side::Red ? 0 : 1] =
         kit::text(seat, "", {.at = {0, kInfoRowY}, .size = 52, .colour = kInk, .width = 420});
@@ -177,6 +214,10 @@ void buildMatch(Scene& scene) {
     addTray(canvas, match);
     score.Red_Score = addSeat(canvas, Side::Red, match, score, nullptr);
     score.Blue_Score = addSeat(canvas, Side::Blue, match, score, match.Timertext.get());
+    canvas.add<SumReadout>(std::array{Ref<Animator>(match.Dice1->get<Animator>()),
+                                      Ref<Animator>(match.Dice2->get<Animator>())},
+                           std::array{Ref<Object>(canvas.find("Red seat/Sum")),
+                                      Ref<Object>(canvas.find("Blue seat/Sum"))});
     kit::exitButton(canvas, {-468, 888}, inOrder(Score_7up::Exit_Button, BackToHome::Home));
     kit::countdown();
 }

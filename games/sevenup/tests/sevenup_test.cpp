@@ -5,6 +5,7 @@
 #include "games/sevenup/menus.h"
 #include "games/sevenup/rules.h"
 #include "games/sevenup/score.h"
+#include "games/sevenup/spare/timer.h"
 #include "tools/rig/rig.h"
 
 namespace vantorel::sevenup {
@@ -198,6 +199,37 @@ TEST_F(SevenUp, TheExitLeavesMidRoundWithAnAdvertisementAndNothingBehind) {
         rig.settle();
     }
     EXPECT_EQ(rig.ads(), 2);
+}
+
+TEST(SevenUpTimer, CountsDownInWholeSecondsAndWhistlesOnce) {
+    Rig rig{kGame};
+    const Sound beep{{{.seconds = 0.05f}}};
+    const Sound whistle{{{.seconds = 0.2f}}};
+    Object& canvas = addCanvas();
+    Object& holder = canvas.child();
+    Label& count = holder.child().add<Label>();
+    holder.child();
+    Object& object = scene().create();
+    object.add<AudioSource>();
+    auto& timer = object.add<Timer>({.CountdownTimerText = count,
+                                     .TimerCanvas = holder,
+                                     .Whistle = &whistle,
+                                     .Timerbeep = &beep});
+    const Action tick = [&timer] { timer.TimeBeforeGameStart(); };
+    rig.step();
+
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 3 * clock().frameRate && !timer.GameStart; ++frame) {
+        tick();
+        if (shown.empty() || shown.back() != count.text) shown.push_back(count.text);
+        rig.step();
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1"}));
+    EXPECT_TRUE(timer.GameStart);
+    EXPECT_FALSE(timer.playaudio);
+    tick();
+    EXPECT_FALSE(holder.childAt(0).activeSelf());
+    EXPECT_FALSE(holder.childAt(1).activeSelf());
 }
 
 } // namespace
