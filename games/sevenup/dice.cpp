@@ -8,9 +8,17 @@ namespace {
 constexpr int kFaces = 6;
 constexpr double kAppearSeconds = 0.3;
 constexpr double kLandSeconds = 0.25;
-/// How high it seems to bounce as it tumbles, as a share of its size.
-constexpr float kBounce = 0.7f;
+/// How much nearer it seems at the top of its hop, as a share of its size, and how high that is in
+/// the units of its parent.
+constexpr float kBounce = 0.25f;
+constexpr float kHop = 70;
 constexpr float kSpin = -900;
+
+/// Two hops, each from the ground and back, over the length of a tumble.
+float hop(float t) {
+    const float within = std::fmod(t * 2, 1.0f);
+    return (t < 0.5f ? 4 : 2) * within * (1 - within);
+}
 
 } // namespace
 
@@ -23,10 +31,11 @@ void Dice::PlayAnimation(int randomDiceSide) {
 int Dice::GeneratingNumbers() { return finalSide = random().whole(1, kFaces); }
 
 void animateDie(Object& die, Sprite& face) {
-    const auto show = [&face](std::string picture, float scale, float angle) {
+    const auto show = [&face](std::string picture, float scale, float angle, float lift = 0) {
         face.picture = std::move(picture);
         face.object().setScale(scale);
         face.object().setLocalAngle(angle);
+        face.object().setLocalPosition(Vec2{0, lift});
     };
     const auto appear = [show](float t) {
         show(kUnrolledDie, lerp(0.5f, 1.0f, ease::outBack(t)), 0);
@@ -37,7 +46,7 @@ void animateDie(Object& die, Sprite& face) {
         const auto glimpse = static_cast<std::size_t>(t * static_cast<float>(kGlimpses.size()));
         show(pictureOfFace(
                  kGlimpses[(glimpse + static_cast<std::size_t>(glimpses)) % kGlimpses.size()]),
-             1 + kBounce * 4 * t * (1 - t), kSpin * ease::outCubic(t));
+             1 + kBounce * hop(t), kSpin * ease::outCubic(t), kHop * hop(t));
     };
     auto& animator = die.add<Animator>()
                          .state({.name = "Waiting", .seconds = kAppearSeconds, .pose = appear})

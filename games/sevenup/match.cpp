@@ -10,6 +10,7 @@ constexpr float kFirstBettingTime = 3;
 constexpr float kLaterBettingTime = 5;
 /// Bets close when less than this is left.
 constexpr float kClosesBelow = 1;
+constexpr float kLaterThinkingTime = 2;
 constexpr double kCompareAfter = 2;
 constexpr double kNextRoundAfter = 4;
 constexpr Vec2 kBetPunch{0.12f, 0.12f};
@@ -29,6 +30,8 @@ void GameManager_7up::onStart() {
     Dice1Ref = Dice1->get<Dice>();
     Dice2Ref = Dice2->get<Dice>();
     score = scene().findTagged("Score")->get<Score_7up>();
+    // A match taken up after its first round would give the computer less time to think.
+    if (score->Current_Round > 1) WaitTimeAImode = kLaterThinkingTime;
     SumOfDices();
     SetButtonState(true);
     if (againstComputer()) start(ComputerBet());
@@ -44,10 +47,10 @@ void GameManager_7up::onFrame() {
 
 void GameManager_7up::runBettingTimer() {
     if (timeLeft >= kClosesBelow) {
-        const int shown = static_cast<int>(std::lround(timeLeft));
-        timeLeft -= static_cast<float>(clock().delta());
-        const int showing = static_cast<int>(std::lround(timeLeft));
-        Timertext->text = std::to_string(showing);
+        const auto shown = std::nearbyint(timeLeft);
+        timeLeft -= clock().delta();
+        const auto showing = std::nearbyint(timeLeft);
+        Timertext->text = fmt::format("{:.0f}", showing);
         if (showing != shown && tickSound) audioSource->playOnce(*tickSound);
     }
     if (timeLeft < kClosesBelow) rollDice();

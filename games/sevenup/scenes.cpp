@@ -91,7 +91,7 @@ private:
 
 void buildMenu(Scene& scene) {
     scene.add<GameFlow_7up>();
-    kit::modeMenu(kGame, {.howToPlay = "Bet on two dice: seven, up or down. Six rounds.",
+    kit::modeMenu(kGame, {.howToPlay = "Bet on the two dice: seven, up or down.",
                           .twoPlayers = GameFlow_7up::Button_Playermode,
                           .computer = GameFlow_7up::Button_Computermode,
                           .back = GameFlow_7up::BactoGameSelection});

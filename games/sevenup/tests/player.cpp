@@ -7,7 +7,7 @@
 namespace vantorel::sevenup {
 namespace {
 
-/// Each person bets once in most rounds, a moment after the clock starts, and now and then thinks
+/// Each person bets in most rounds, a moment after the clock starts, and now and then thinks
 /// better of it. Up and down are the safe bets; seven is a gamble.
 class SevenUpPlayer : public Player {
 public:
@@ -21,12 +21,10 @@ public:
             if (side == Side::Blue && mode != Mode::Two) continue;
             Plan& plan = plans_[side == Side::Red ? 0 : 1];
             if (plan.round != round) plan = planFor(round);
-            if (plan.bets == 0 || !dice.chance(kTapsASecond * clock().realDelta())) continue;
-            const int option =
-                plan.bets == 2 && dice.chance(kSecondThoughts) ? 2 - plan.option : plan.option;
-            const Button& button = match->buttonOf(side, option);
+            if (plan.taps.empty() || !dice.chance(kTapsASecond * clock().realDelta())) continue;
+            const Button& button = match->buttonOf(side, plan.taps.back());
             if (!button.interactable) continue;
-            --plan.bets;
+            plan.taps.pop_back();
             return rig.tap(button.object());
         }
     }
@@ -35,18 +33,21 @@ private:
     static constexpr float kTapsASecond = 1.6f;
     static constexpr float kSkips = 0.12f;
     static constexpr float kSevens = 0.18f;
-    static constexpr float kSecondThoughts = 0.3f;
+    static constexpr float kSecondThoughts = 0.25f;
 
     struct Plan {
         int round = 0;
-        int option = 0;
-        /// Taps still to make in this round.
-        int bets = 0;
+        /// The options still to tap, the last first.
+        std::vector<int> taps;
     };
 
+    int anyOption() { return dice.chance(kSevens) ? 0 : dice.whole(1, 2); }
+
     Plan planFor(int round) {
-        Plan plan{.round = round, .option = dice.chance(kSevens) ? 0 : dice.whole(1, 2)};
-        plan.bets = dice.chance(kSkips) ? 0 : dice.chance(kSecondThoughts) ? 2 : 1;
+        Plan plan{.round = round};
+        if (dice.chance(kSkips)) return plan;
+        plan.taps.push_back(anyOption());
+        if (dice.chance(kSecondThoughts)) plan.taps.push_back(anyOption());
         return plan;
     }
 
