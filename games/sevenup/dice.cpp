@@ -30,6 +30,14 @@ void Dice::PlayAnimation(int randomDiceSide) {
 
 int Dice::GeneratingNumbers() { return finalSide = random().whole(1, kFaces); }
 
+std::optional<int> Dice::landedFace() const {
+    const std::string state = object().get<Animator>().stateName();
+    for (int face = 1; face <= kFaces; ++face) {
+        if (state == std::to_string(face)) return face;
+    }
+    return std::nullopt;
+}
+
 void animateDie(Object& die, Sprite& face) {
     const auto show = [&face](std::string picture, float scale, float angle, float lift = 0) {
         face.picture = std::move(picture);

@@ -17,6 +17,8 @@ public:
     void PlayAnimation(int randomDiceSide);
     /// Draws the face that it will land on.
     int GeneratingNumbers();
+    /// The face that it shows once it has landed.
+    std::optional<int> landedFace() const;
 
     void onStart() override { anim = object().get<Animator>(); }
 };

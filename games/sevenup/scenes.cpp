@@ -62,30 +62,28 @@ private:
 /// Shows the total of the dice once both have landed, on a plate that faces each side.
 class SumReadout : public Component {
 public:
-    SumReadout(std::array<Ref<Animator>, 2> dice, std::array<Ref<Object>, 2> plates)
+    SumReadout(std::array<Ref<Dice>, 2> dice, std::array<Ref<Object>, 2> plates)
         : dice_(std::move(dice)), plates_(std::move(plates)) {}
 
     void onLateFrame() override {
-        int sum = 0;
-        for (const Ref<Animator>& die : dice_) {
-            const std::string face = die->stateName();
-            const bool landed =
-                face.size() == 1 && std::isdigit(static_cast<unsigned char>(face[0]));
-            sum = landed && sum >= 0 ? sum + (face[0] - '0') : -1;
-        }
+        const std::optional<int> first = dice_[0]->landedFace();
+        const std::optional<int> second = dice_[1]->landedFace();
         for (const Ref<Object>& plate : plates_) {
-            const bool show = sum > 0;
-            if (show && !plate->activeSelf()) {
-                plate->setScale(0.5f);
-                scaleTo(*plate, 1, 0.25).ease(ease::outBack);
+            const bool shown = first && second;
+            if (shown && !plate->activeSelf()) {
+                plate->setScale(kPopFrom);
+                scaleTo(*plate, 1, kPopInSeconds).ease(ease::outBack);
             }
-            plate->setActive(show);
-            if (show) plate->childAt(0).get<Label>().text = std::to_string(sum);
+            plate->setActive(shown);
+            if (shown) plate->childAt(0).get<Label>().text = std::to_string(*first + *second);
         }
     }
 
 private:
-    std::array<Ref<Animator>, 2> dice_;
+    static constexpr float kPopFrom = 0.5f;
+    static constexpr double kPopInSeconds = 0.25;
+
+    std::array<Ref<Dice>, 2> dice_;
     std::array<Ref<Object>, 2> plates_;
 };
 
@@ -119,8 +117,16 @@ Button& addBetButton(Object& seat, Side side, int option, GameManager_7up& match
     return kit::makePressable(body, match.handler(&GameManager_7up::placeBet, side, option));
 }
 
-/// A side's buttons, its clock, the round and its points. Returns its points.
-Label& addSeat(Object& canvas, Side side, GameManager_7up& match, Score_7up& score, Label* clock) {
+/// What a side reads from its seat.
+struct Seat {
+    Label& points;
+    Label& clock;
+    Label& round;
+    Ref<Object> sum;
+};
+
+/// A side's buttons, its clock, the round, its points, and the total of the dice.
+Seat addSeat(Object& canvas, Side side, GameManager_7up& match) {
     Object& seat =
         canvas.child({.name = side == Side::Red ? "Red seat" : "Blue seat", .angle = facing(side)});
     const int first = side == Side::Red ? 0 : kOptions;
@@ -131,23 +137,17 @@ Label& addSeat(Object& canvas, Side side, GameManager_7up& match, Score_7up& sco
     Object& stopwatch =
         seat.child({.name = "Clock", .at = {-392, kInfoRowY}, .size = kStopwatchSize});
     stopwatch.add<Sprite>({.picture = "sevenup/stopwatch"});
-    Label& seconds = kit::text(stopwatch, "", {.at = {0, -14}, .size = 80, .width = 110});
-    if (clock) {
-        seconds.object().add<SameText>(*clock);
-    } else {
-        match.Timertext = seconds;
-    }
 
     Object& sum =
         seat.child({.name = "Sum", .at = {kSumX, 0}, .size = {150, 120}, .active = false});
     sum.add<Shape>({.colour = kCream, .radius = 40, .outline = 6, .shadow = {0, -8}});
     kit::text(sum, "", {.at = {0, 4}, .size = 72, .width = 120});
 
-    score.roundTexts[side == Side::Red ? 0 : 1] =
-        kit::text(seat, "", {.at = {0, kInfoRowY}, .size = 52, .colour = kInk, .width = 420});
     Label& points = kit::scoreBadge(seat, side, {392, kInfoRowY});
+    // The seat is turned already.
     points.object().parent()->setLocalAngle(0);
-    return points;
+    return {points, kit::text(stopwatch, "", {.at = {0, -14}, .size = 80, .width = 110}),
+            kit::text(seat, "", {.at = {0, kInfoRowY}, .size = 52, .width = 420}), sum};
 }
 
 Object& addDie(Object& tray, float x) {
@@ -176,14 +176,15 @@ void addTray(Object& canvas, GameManager_7up& match) {
     match.Dice2 = addDie(felt, kDiePitch / 2);
 }
 
+/// Rises from a score badge towards the dice, and fades.
 void buildPointsPop(Object& pop) {
-    pop.setLocalPosition(Vec2{0, 40});
-    Label& text = pop.add<Label>({.size = 72, .colour = kSun, .outline = 8});
+    constexpr float kFromY = 40;
+    pop.setLocalPosition(Vec2{0, kFromY});
     pop.setSize({200, 90});
-    moveLocalYTo(pop, 40 + kPopRise, kPopSeconds).ease(ease::outCubic);
+    pop.add<Label>({.size = 72, .colour = kSun, .outline = 8});
+    moveLocalYTo(pop, kFromY + kPopRise, kPopSeconds).ease(ease::outCubic);
     fadeTo(pop, 0, kPopSeconds).ease(ease::inQuad);
     destroy(pop, kPopSeconds);
-    (void)text;
 }
 
 void buildMatch(Scene& scene) {
@@ -212,12 +213,16 @@ void buildMatch(Scene& scene) {
     Object& canvas = addCanvas();
     addHalves(canvas);
     addTray(canvas, match);
-    score.Red_Score = addSeat(canvas, Side::Red, match, score, nullptr);
-    score.Blue_Score = addSeat(canvas, Side::Blue, match, score, match.Timertext.get());
-    canvas.add<SumReadout>(std::array{Ref<Animator>(match.Dice1->get<Animator>()),
-                                      Ref<Animator>(match.Dice2->get<Animator>())},
-                           std::array{Ref<Object>(canvas.find("Red seat/Sum")),
-                                      Ref<Object>(canvas.find("Blue seat/Sum"))});
+    const Seat red = addSeat(canvas, Side::Red, match);
+    const Seat blue = addSeat(canvas, Side::Blue, match);
+    score.Red_Score = red.points;
+    score.Blue_Score = blue.points;
+    score.roundTexts = {red.round, blue.round};
+    match.Timertext = red.clock;
+    blue.clock.object().add<SameText>(red.clock);
+    canvas.add<SumReadout>(
+        std::array{Ref<Dice>(match.Dice1->get<Dice>()), Ref<Dice>(match.Dice2->get<Dice>())},
+        std::array{red.sum, blue.sum});
     kit::exitButton(canvas, {-468, 888}, inOrder(Score_7up::Exit_Button, BackToHome::Home));
     kit::countdown();
 }
