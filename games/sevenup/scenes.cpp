@@ -46,6 +46,18 @@ BetPictures picturesIn(Colour colour) {
     return pictures;
 }
 
+/// Shades a bet's button while it cannot be used: while the dice roll, and always for the
+/// computer.
+class DimWhenClosed : public Component {
+public:
+    void onLateFrame() override {
+        object().get<Sprite>().colour = object().get<Button>().interactable ? kWhite : kShade;
+    }
+
+private:
+    static constexpr Colour kShade = rgb(0xCFCBDD);
+};
+
 /// Keeps its label's text the same as another's, for a copy that faces the other side.
 class SameText : public Component {
 public:
@@ -114,6 +126,7 @@ Button& addBetButton(Object& seat, Side side, int option, GameManager_7up& match
     body.child({.name = "Miss", .size = kButtonSize, .order = 1, .active = false})
         .add<Sprite>({.picture = "sevenup/miss"});
     kit::text(body, look.caption, {.at = {0, -76}, .size = 44, .width = 260});
+    body.add<DimWhenClosed>();
     return kit::makePressable(body, match.handler(&GameManager_7up::placeBet, side, option));
 }
 
