@@ -21,7 +21,7 @@ constexpr int kMostScrolls = 20;
 /// The result that a text announces, if it does.
 std::optional<std::string> resultIn(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (text == "draw") return text;
+    if (text == "draw" || text == "match draw") return "draw";
     for (const std::string colour : {"red", "blue", "green", "yellow"}) {
         if (text.starts_with(colour + " win") || text.starts_with(colour + " won")) return colour;
     }
