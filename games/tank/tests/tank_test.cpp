@@ -1,0 +1,12 @@
+#include <gtest/gtest.h>
+
+#include "games/tank/game.h"
+#include "tools/rig/rig.h"
+
+namespace vantorel::Tank {
+namespace {
+
+TEST(Tank, Builds) {}
+
+} // namespace
+} // namespace vantorel::Tank
