@@ -103,7 +103,20 @@ void TankController::onPhysicsStep() {
                                       kPhysicsStep * kTurretTurnRate));
     }
 
-    if (collider) object().setPosition(roomFor(*collider).clamp(object().position()));
+    if (collider) keepOnScreen(object(), body, *collider);
+}
+
+// A tank that is held at an edge loses the part of its velocity that points out, so that the step
+// does not carry it past the edge before the next clamp.
+void keepOnScreen(Object& tank, Body& body, const Collider& collider) {
+    const Rect room = roomFor(collider);
+    const Vec2 place = room.clamp(tank.position());
+    tank.setPosition(place);
+    for (int axis = 0; axis < 2; ++axis) {
+        const bool outwards = (place[axis] <= room.min[axis] && body.velocity[axis] < 0) ||
+                              (place[axis] >= room.max[axis] && body.velocity[axis] > 0);
+        if (outwards) body.velocity[axis] = 0;
+    }
 }
 
 void Rotateshadow::onLateFrame() {

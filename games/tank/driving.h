@@ -99,6 +99,9 @@ public:
     void onLateFrame() override;
 };
 
+/// Keeps a tank wholly on the screen, and stops it going further at an edge.
+void keepOnScreen(Object& tank, Body& body, const Collider& collider);
+
 /// Turns `object` a share of the way to the heading whose up axis points along `way`.
 void headAlong(Object& object, Vec2 way, float share);
 
