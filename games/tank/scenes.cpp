@@ -1,5 +1,6 @@
 #include "games/tank/computer.h"
 #include "games/tank/game.h"
+#include "games/tank/looks.h"
 #include "games/tank/match.h"
 #include "games/tank/sounds.h"
 #include "games/tank/weapons.h"
@@ -13,6 +14,9 @@ constexpr Colour kSand = rgb(0xF2D9A4);
 
 constexpr float kStartY = 2;
 constexpr Vec2 kHullSize{0.8f, 0.96f};
+constexpr Vec2 kBodySize{0.52f, 0.78f};
+constexpr Vec2 kTrackSize{0.2f, 0.96f};
+constexpr Vec2 kTrackLink{0.2f, 0.12f};
 constexpr float kTankRadius = 0.4f;
 /// The turret's picture turns about its dome, which is this share of the way up it.
 constexpr Vec2 kTurretSize{0.48f, 0.88f};
@@ -77,8 +81,8 @@ Particles& addSmoke(Object& tank) {
                          .seconds = 1.4f,
                          .speed = 0.5f,
                          .radius = 0.15f,
-                         .size = 0.32f,
-                         .growth = 2.6f,
+                         .size = 0.24f,
+                         .growth = 2.2f,
                          .spin = 60,
                          .drag = 0.6f});
 }
@@ -97,7 +101,16 @@ TankPieces addTank(Scene& scene, Side side) {
                                  .angle = facing(side),
                                  .order = kTankOrder,
                                  .layer = layerOf(side)});
-    tank.child({.name = "Hull", .size = kHullSize})
+    const auto addTrack = [&tank](float x) -> Sprite& {
+        Object& track = tank.child({.name = "Track", .at = {x, 0}, .size = kTrackSize});
+        auto& links = track.add<Sprite>({.picture = "tank/track", .tile = kTrackLink});
+        track.child({.size = kTrackSize})
+            .add<Shape>({.colour = kClear, .radius = 0.08f, .outline = 0.04f});
+        return links;
+    };
+    const float trackX = (kHullSize.x - kTrackSize.x) / 2;
+    tank.add<Treads>(addTrack(-trackX), addTrack(trackX));
+    tank.child({.name = "Hull", .size = kBodySize})
         .add<Sprite>({.picture = painted("tank/hull", colourOf(side))});
     tank.add<Body>({.fixedRotation = true});
     tank.add<Collider>({.form = Form::circle(kTankRadius)});
