@@ -182,15 +182,21 @@ void addRocks(Scene& scene, Object& red, Object& blue) {
     }
 }
 
+/// A stick whose handle shows what it does, turned to face its player.
+Joystick& addStick(Object& hud, Side side, Vec2 at, const char* name, const char* picture) {
+    auto& stick = kit::stick<Joystick>(hud, side, at);
+    stick.object().name = name;
+    stick.handle->child({.size = Vec2{76}, .angle = facing(side)}).add<Sprite>({.picture = picture});
+    return stick;
+}
+
 /// A person's sticks, and the gun that fires along the turret stick.
 void seatPerson(Object& hud, const TankPieces& parts, Side side) {
     const float turn = -endOf(side);
-    auto& controls = parts.tank.add<TankController>(
+    parts.tank.add<TankController>(
         {.collider = parts.tank.get<Collider>(),
-         .movementJoystick = kit::stick<Joystick>(hud, side, kHullStick * turn),
-         .turretJoystick = kit::stick<Joystick>(hud, side, kTurretStick * turn)});
-    controls.movementJoystick->object().name = "Drive stick";
-    controls.turretJoystick->object().name = "Aim stick";
+         .movementJoystick = addStick(hud, side, kHullStick * turn, "Drive stick", "tank/drive"),
+         .turretJoystick = addStick(hud, side, kTurretStick * turn, "Aim stick", "tank/aim")});
     auto& gun = parts.tank.add<WeaponController>(
         {.firePoint = parts.firePoint, .anime = parts.anime, .turret = parts.turret});
     gun.objectPrefab = bulletOf(side);
