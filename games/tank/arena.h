@@ -13,7 +13,9 @@ inline constexpr int kRedTankLayer = 8;
 inline constexpr int kBlueTankLayer = 9;
 inline constexpr int kBulletLayer = 10;
 
-inline constexpr int layerOf(Side side) { return side == Side::Red ? kRedTankLayer : kBlueTankLayer; }
+inline constexpr int layerOf(Side side) {
+    return side == Side::Red ? kRedTankLayer : kBlueTankLayer;
+}
 
 /// Rocks carry this tag, and stop bullets.
 inline constexpr const char* kObstacleTag = "Obstacle";

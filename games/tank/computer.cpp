@@ -72,7 +72,8 @@ void AIController::track() {
         glm::slerp(rotorTransform->rotation(), aim, clamp01(rotationSpeed * clock().delta())));
 
     // It notices the red tank, and the red tank's bullets, but does nothing about either.
-    playerInRange = distance(playerTransform->position(), object().position()) <= detectionRangePlayer;
+    playerInRange =
+        distance(playerTransform->position(), object().position()) <= detectionRangePlayer;
     const Form around = Form::circle(detectionRangeBullet, object().position());
     for (Collider* near : overlapping(around, {.layers = bulletLayer})) {
         const auto* bullet = near->object().find<Bullet>();
@@ -82,8 +83,9 @@ void AIController::track() {
 
 void AIController::drive() {
     const Vec2 wanted = ApplyDeadzone(dirction, kDeadzone);
-    const Vec2 way =
-        length(wanted) < kLeastWay ? Vec2{} : lerp(tc->MovementDirection(), wanted, clamp01(kPhysicsStep));
+    const Vec2 way = length(wanted) < kLeastWay
+                         ? Vec2{}
+                         : lerp(tc->MovementDirection(), wanted, clamp01(kPhysicsStep));
     tc->setMovementDirection(way);
     float targetSpeed = 0;
     InputToDirection(targetSpeed, tc->MovementDirection());
@@ -95,7 +97,8 @@ void AIController::drive() {
     } else {
         // In landscape the screen's up is the world's left.
         const float turned = screen().orientation == Orientation::Portrait ? 0 : 90;
-        const Quat target = turnAbout(kAxisZ, -(degrees(std::atan2(heading.x, heading.y)) - turned));
+        const Quat target =
+            turnAbout(kAxisZ, -(degrees(std::atan2(heading.x, heading.y)) - turned));
         object().setRotation(glm::slerp(object().rotation(), target, kPhysicsStep * kHullTurnRate));
         body.velocity = heading * targetSpeed;
     }
@@ -123,7 +126,8 @@ void AIController::bounce() {
 
 void AIController::SmoothMovement() {
     const Vec2 side = object().right() * (movingRight ? 1.0f : -1.0f);
-    Vec2 place = moveTowards(object().position(), object().position() + side, moveSpeed * clock().delta());
+    Vec2 place =
+        moveTowards(object().position(), object().position() + side, moveSpeed * clock().delta());
     place.x = std::clamp(place.x, minX, maxX);
     if (place.x >= maxX) movingRight = false;
     if (place.x <= minX) movingRight = true;
@@ -132,7 +136,8 @@ void AIController::SmoothMovement() {
 
 void AIController::MoveAwayFromPlayer() {
     const Vec2 away = normalized(object().position() - playerTransform->position());
-    Vec2 place = moveTowards(object().position(), object().position() + away, moveSpeed * clock().delta());
+    Vec2 place =
+        moveTowards(object().position(), object().position() + away, moveSpeed * clock().delta());
     place.x = std::clamp(place.x, minX, maxX);
     object().setPosition(place);
 }

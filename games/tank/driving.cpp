@@ -99,8 +99,8 @@ void TankController::onPhysicsStep() {
     const float aim = GetTurretInput();
     if (std::abs(aim) > kTurretDeadAngle) {
         Object& turret = tc->TurretRotor();
-        turret.setRotation(glm::slerp(turret.rotation(), turnAbout(kAxisZ, -aim),
-                                      kPhysicsStep * kTurretTurnRate));
+        turret.setRotation(
+            glm::slerp(turret.rotation(), turnAbout(kAxisZ, -aim), kPhysicsStep * kTurretTurnRate));
     }
 
     if (collider) keepOnScreen(object(), body, *collider);

@@ -78,7 +78,8 @@ struct TankControls {
 class TankController : public With<TankControls> {
 public:
     Vec2 GetJoystickInput() const;
-    /// Degrees off straight up, positive to the right: 0 for a stick that is centred, or straight up.
+    /// Degrees off straight up, positive to the right: 0 for a stick that is centred, or straight
+    /// up.
     float GetTurretInput() const;
 
     void onStart() override;

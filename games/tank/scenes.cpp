@@ -47,9 +47,9 @@ constexpr Vec2 kHullStick{-330, -620};
 constexpr Vec2 kTurretStick{330, -620};
 
 /// Light grey puffs at the first hit, thick black smoke from the sixth on.
-const std::vector<RateAndColor> kSmokeSteps{{kWhite.withAlpha(0.7f), 2},  {rgb(0xE4E0D8), 4},
-                                            {rgb(0xBDB8B0), 6},           {rgb(0x8E8A86), 9},
-                                            {rgb(0x5E5C66), 12},          {rgb(0x3A3A44), 16}};
+const std::vector<RateAndColor> kSmokeSteps{{kWhite.withAlpha(0.7f), 2}, {rgb(0xE4E0D8), 4},
+                                            {rgb(0xBDB8B0), 6},          {rgb(0x8E8A86), 9},
+                                            {rgb(0x5E5C66), 12},         {rgb(0x3A3A44), 16}};
 
 void buildMenu(Scene& /*scene*/) {
     addAICheckingMenu(kGame, {.howToPlay = "Left stick drives, right stick aims and fires.",
@@ -124,7 +124,8 @@ TankPieces addTank(Scene& scene, Side side) {
     Animator& anime = addGunLook(turret, firePoint);
     tank.add<TankCharacteristics>({._turretRotor = turret});
 
-    Object& shadow = scene.create({.name = "Tank shadow", .size = kHullSize, .order = kShadowOrder});
+    Object& shadow =
+        scene.create({.name = "Tank shadow", .size = kHullSize, .order = kShadowOrder});
     shadow.add<Shape>({.colour = kInk.withAlpha(0.22f), .radius = 0.2f});
     shadow.add<Rotateshadow>({.target = tank, .posoffset = kShadowOffset});
     shadow.drawnInStepWith = tank;
@@ -186,7 +187,8 @@ void addRocks(Scene& scene, Object& red, Object& blue) {
 Joystick& addStick(Object& hud, Side side, Vec2 at, const char* name, const char* picture) {
     auto& stick = kit::stick<Joystick>(hud, side, at);
     stick.object().name = name;
-    stick.handle->child({.size = Vec2{76}, .angle = facing(side)}).add<Sprite>({.picture = picture});
+    stick.handle->child({.size = Vec2{76}, .angle = facing(side)})
+        .add<Sprite>({.picture = picture});
     return stick;
 }
 
@@ -220,20 +222,21 @@ Battle addBattle(Scene& scene) {
     kit::exitButton(hud, {-474, 0}, Timer_Counter::ExitButton);
     kit::countdown();
     const kit::ResultPanel result = kit::resultPanel({.text = "", .sound = nullptr});
-    auto& match = scene.add<UIManager>({.gameOverPanel = result.panel,
-                                        .gameOverImage = result.card,
-                                        .camerashake = shake,
-                                        .playerScoreText = kit::scoreBadge(hud, Side::Red, {472, -82}),
-                                        .enemyScoreText = kit::scoreBadge(hud, Side::Blue, {472, 82}),
-                                        .gameOverText = result.text,
-                                        .playerColor = kRed,
-                                        .enemyColor = kBlue,
-                                        .playerParticles = red.smoke,
-                                        .enemyParticles = blue.smoke,
-                                        .rateAndColorList = kSmokeSteps,
-                                        .collideanime = buildBlast,
-                                        .Winsclip = &sounds::kWin,
-                                        .hitClip = &kHitSound});
+    auto& match =
+        scene.add<UIManager>({.gameOverPanel = result.panel,
+                              .gameOverImage = result.card,
+                              .camerashake = shake,
+                              .playerScoreText = kit::scoreBadge(hud, Side::Red, {472, -82}),
+                              .enemyScoreText = kit::scoreBadge(hud, Side::Blue, {472, 82}),
+                              .gameOverText = result.text,
+                              .playerColor = kRed,
+                              .enemyColor = kBlue,
+                              .playerParticles = red.smoke,
+                              .enemyParticles = blue.smoke,
+                              .rateAndColorList = kSmokeSteps,
+                              .collideanime = buildBlast,
+                              .Winsclip = &sounds::kWin,
+                              .hitClip = &kHitSound});
     match.object().add<AudioSource>();
     seatPerson(hud, red, Side::Red);
     return {red, blue, hud};

@@ -17,7 +17,8 @@ public:
     void onFrame() override {
         constexpr float kSmoothing = 0.1f;
         deltaTime += (clock().delta() - deltaTime) * kSmoothing;
-        if (deltaTime > 0) fpsText->text = std::to_string(static_cast<int>(std::ceil(1 / deltaTime)));
+        if (deltaTime > 0)
+            fpsText->text = std::to_string(static_cast<int>(std::ceil(1 / deltaTime)));
     }
 };
 

@@ -23,7 +23,9 @@ public:
     float TurretMovementX() const { return horizontalTurret; }
     float TurretMovementY() const { return verticalTurret; }
 
-    float HorizontalInputValue() { return horizontalMovement = gameInput->GetNormalizedMovement().x; }
+    float HorizontalInputValue() {
+        return horizontalMovement = gameInput->GetNormalizedMovement().x;
+    }
     float VerticalInputValue() { return verticalMovement = gameInput->GetNormalizedMovement().y; }
     float TurretHorizontalInputValue() {
         return horizontalTurret = gameInput->GetNormalizedRotation().x;

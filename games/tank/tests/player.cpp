@@ -90,7 +90,8 @@ private:
             const float when = dot(toMe, velocity) / speed2;
             const Vec2 miss = toMe - velocity * when;
             if (when < 0 || when > kWarning || length(miss) > kCloseMiss) continue;
-            const Vec2 away = length(miss) > 0.05f ? normalized(miss) : normalized(perpendicular(velocity));
+            const Vec2 away =
+                length(miss) > 0.05f ? normalized(miss) : normalized(perpendicular(velocity));
             return screenRect().grown(-0.8f).contains(here + away) ? away : -away;
         }
         return std::nullopt;

@@ -137,7 +137,8 @@ TEST_F(TankBattle, TheTenthHitWinsAndNothingCountsAfterIt) {
     EXPECT_EQ(match().gameOverImage->colour, kBlue);
 
     redGun().Shoot();
-    EXPECT_TRUE(scene().findAll<Bullet>().empty()) << "a gun's shot after the end clears its bullets";
+    EXPECT_TRUE(scene().findAll<Bullet>().empty())
+        << "a gun's shot after the end clears its bullets";
     const int before = rig.ads();
     ASSERT_TRUE(rig.waitUntil([&] { return rig.atHub(); }, 2.1));
     EXPECT_EQ(rig.ads(), before + 1);
@@ -154,7 +155,8 @@ TEST_F(TankBattle, TheHullStickDrivesAtItsSpeedAndTheScreenHoldsTheTank) {
     EXPECT_NEAR(tank(Side::Red).get<Body>().velocity.x, 2.5f, 1e-4f);
     rig.wait(3);
     const float edge = screenRect().max.x;
-    EXPECT_NEAR(tank(Side::Red).position().x, edge - tank(Side::Red).get<Collider>().radius(), 1e-4f);
+    EXPECT_NEAR(tank(Side::Red).position().x, edge - tank(Side::Red).get<Collider>().radius(),
+                1e-4f);
     EXPECT_NEAR(tank(Side::Red).up().x, 1, 1e-3f) << "heading to the right";
 
     rig.lift(0);
@@ -185,7 +187,8 @@ TEST_F(TankBattle, AnOffCentreTurretStickFiresEveryHalfSecondAndStraightUpDoesNo
 }
 
 TEST_F(TankBattle, TheComputerReadsItsLevelAndForgetsTheHolder) {
-    for (const auto& [mode, chance] : {std::pair{Mode::Easy, 50}, {Mode::Normal, 75}, {Mode::Hard, 90}}) {
+    for (const auto& [mode, chance] :
+         {std::pair{Mode::Easy, 50}, {Mode::Normal, 75}, {Mode::Hard, 90}}) {
         begin(mode);
         EXPECT_EQ(tank(Side::Blue).get<AIController>().inteligentamount, chance);
         EXPECT_FALSE(AIchecking::instance);
