@@ -14,7 +14,6 @@ constexpr float kDeadzone = 0.3f;
 /// A shorter way than this stands still.
 constexpr float kLeastWay = 0.1f;
 constexpr float kLeastDirection = 1e-5f;
-constexpr float kHullTurnRate = 10;
 
 constexpr std::array kTrackingChances{50, 75, 90};
 
@@ -97,9 +96,7 @@ void AIController::drive() {
     } else {
         // In landscape the screen's up is the world's left.
         const float turned = screen().orientation == Orientation::Portrait ? 0 : 90;
-        const Quat target =
-            turnAbout(kAxisZ, -(degrees(std::atan2(heading.x, heading.y)) - turned));
-        object().setRotation(glm::slerp(object().rotation(), target, kPhysicsStep * kHullTurnRate));
+        headAlong(object(), heading, kPhysicsStep * kHullTurnRate, turned);
         body.velocity = heading * targetSpeed;
     }
     bounce();

@@ -8,8 +8,7 @@ namespace {
 
 /// Units a second at full stick, for each unit of step length: 2.5 with a 0.02 s step.
 constexpr float kDriveFactor = 125;
-/// Shares of the way to the wanted heading that a step turns, for each second of step length.
-constexpr float kHullTurnRate = 10;
+/// Shares of the way to the wanted aim that the turret turns in a second of physics steps.
 constexpr float kTurretTurnRate = 5;
 /// A turret stick this close to straight up, in degrees, leaves the turret where it is.
 constexpr float kTurretDeadAngle = 0.1f;
@@ -22,9 +21,6 @@ template <class KeyReading>
 float orKey(float stick, bool simulated, KeyReading key) {
     return simulated && stick == 0 ? key() : stick;
 }
-
-/// The heading, as a turn about z, whose up axis points along `way`.
-Quat headingAlong(Vec2 way) { return turnAbout(kAxisZ, -degrees(std::atan2(way.x, way.y))); }
 
 } // namespace
 
@@ -82,8 +78,9 @@ void TankController::onStart() {
     destroyObjectOf(AIchecking::instance);
 }
 
-void headAlong(Object& object, Vec2 way, float share) {
-    object.setRotation(glm::slerp(object.rotation(), headingAlong(way), share));
+void headAlong(Object& object, Vec2 way, float share, float turned) {
+    const Quat heading = turnAbout(kAxisZ, turned - degrees(std::atan2(way.x, way.y)));
+    object.setRotation(glm::slerp(object.rotation(), heading, share));
 }
 
 void TankController::onPhysicsStep() {

@@ -103,7 +103,11 @@ public:
 /// Keeps a tank wholly on the screen, and stops it going further at an edge.
 void keepOnScreen(Object& tank, Body& body, const Collider& collider);
 
-/// Turns `object` a share of the way to the heading whose up axis points along `way`.
-void headAlong(Object& object, Vec2 way, float share);
+/// Shares of the way to the wanted heading that a hull turns in a second of physics steps.
+inline constexpr float kHullTurnRate = 10;
+
+/// Turns `object` a share of the way to the heading whose up axis points along `way`, and then
+/// `turned` degrees further.
+void headAlong(Object& object, Vec2 way, float share, float turned = 0);
 
 } // namespace vantorel::Tank
