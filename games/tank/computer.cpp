@@ -61,7 +61,9 @@ Vec2 AIController::InputToDirection(float& targetSpeed, Vec2 smoothInput) {
 void AIController::onFrame() {
     if (!matchIsOn()) return;
     if (no < inteligentamount) track();
+    // Once the match is over the tank coasts on, still kept to the screen.
     if (!UIManager::Instance().gameIsOver) drive();
+    bounce();
 }
 
 void AIController::track() {
@@ -99,7 +101,6 @@ void AIController::drive() {
         headAlong(object(), heading, kPhysicsStep * kHullTurnRate, turned);
         body.velocity = heading * targetSpeed;
     }
-    bounce();
 }
 
 // Only one edge a period turns the drift back, so a tank that reaches a corner slides along the

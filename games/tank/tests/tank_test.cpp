@@ -229,6 +229,17 @@ TEST_F(TankBattle, AnEdgeTurnsTheComputerBackOnceAPeriod) {
     EXPECT_EQ(computer.dirction, Vec2(0.5f, 0.5f));
 }
 
+TEST_F(TankBattle, AfterTheEndTheComputerCoastsAndStaysOnTheScreen) {
+    begin(Mode::Normal);
+    clearRocks();
+    Object& blue = tank(Side::Blue);
+    for (int hit = 0; hit < 10; ++hit) match().UpdateScore(PlayerType::Player, 1);
+    blue.get<Body>().velocity = {2.5f, 0};
+    rig.wait(1.5);
+    EXPECT_EQ(blue.get<Body>().velocity, Vec2(2.5f, 0)) << "nothing drives it any more";
+    EXPECT_NEAR(blue.position().x, roomFor(blue.get<Collider>()).max.x, 0.05f);
+}
+
 TEST_F(TankBattle, LeavingMidMatchLeavesNothingBehind) {
     for (const Mode mode : {Mode::Two, Mode::Hard}) {
         begin(mode);
