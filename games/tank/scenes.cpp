@@ -57,7 +57,7 @@ void buildMenu(Scene& /*scene*/) {
                               .play = [] { AIchecking::LoadScence(kComputerScene); }});
 }
 
-/// The flash at the muzzle, the kick of the barrel and the bang of a shot.
+/// The flash at the muzzle and the bang of a shot.
 Animator& addGunLook(Object& turret, Object& firePoint) {
     Object& flash = firePoint.child({.name = "Flash", .size = Vec2{0.42f}, .opacity = 0});
     flash.add<Sprite>({.picture = "tank/flash"});
@@ -170,11 +170,8 @@ Template bulletOf(Side side) {
 
 void addRocks(Scene& scene, Object& red, Object& blue) {
     for (int index = 0; index < kRocks; ++index) {
-        Object& rock = scene.create({.name = "Rock",
-                                     .tag = kObstacleTag,
-                                     .size = Vec2{kRockSize},
-                                     .angle = 90.0f * static_cast<float>(index),
-                                     .order = kRockOrder});
+        Object& rock = scene.create(
+            {.name = "Rock", .tag = kObstacleTag, .size = Vec2{kRockSize}, .order = kRockOrder});
         rock.add<Sprite>({.picture = "tank/rock"});
         rock.add<Collider>({.form = Form::circle(kRockRadius)});
         rock.add<AudioSource>();

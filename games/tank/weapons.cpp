@@ -41,7 +41,7 @@ bool fire(Bullet* bullet, const Object& firePoint, float speed, Object& turret) 
     return true;
 }
 
-bool contains(LayerMask layers, int layer) { return (layers & maskOf(layer)) != 0; }
+bool holds(LayerMask layers, int layer) { return (layers & maskOf(layer)) != 0; }
 
 } // namespace
 
@@ -79,7 +79,7 @@ void Bullet::onTriggerEnter(Collider& other) {
             bullet->object().setActive(false);
             return;
         }
-        if (contains(targetLayers, met->layer)) {
+        if (holds(targetLayers, met->layer)) {
             UIManager& match = UIManager::Instance();
             match.camerashake->StartShake(kHitShakeSeconds, kHitShakePower);
             match.UpdateScore(isEnemyBullet ? PlayerType::Enemy : PlayerType::Player, 1);
