@@ -31,15 +31,9 @@ protected:
     static WeaponController& redGun() { return tank(Side::Red).get<WeaponController>(); }
     static TankController& controls(Side side) { return tank(side).get<TankController>(); }
 
-    /// A bullet of that side's gun, fired and then moved to `at`, heading along `velocity`.
+    /// A bullet from that side's gun, put in play at `at`, heading along `velocity`.
     static Bullet& shellAt(Side side, Vec2 at, Vec2 velocity = {}) {
-        Object& gunner = tank(side);
-        Bullet* shell = nullptr;
-        if (auto* gun = gunner.find<WeaponController>()) {
-            gun->Shoot();
-            shell = gun->GetObjectFromPool();
-        }
-        EXPECT_TRUE(shell);
+        Bullet* shell = tank(side).get<WeaponController>().GetObjectFromPool();
         shell->object().setActive(true);
         auto& body = shell->object().get<Body>();
         body.placeAtRest(at);
@@ -81,14 +75,22 @@ TEST_F(TankBattle, ThePoolFillsFirstThenReusesFromItsCursorWithoutGoingRound) {
     EXPECT_EQ(gun.GetObjectFromPool(), made[0]);
 }
 
-TEST_F(TankBattle, ABulletScoresOnceThoughItCrossesTheHullAndTheTurret) {
+TEST_F(TankBattle, InFlightAHitScoresOnceAndShellsOfTheTwoSidesStopEachOther) {
     begin(Mode::Two);
+    clearRocks();
     const Object& blue = tank(Side::Blue);
-    // Up through the blue tank's hull, and then along its barrel, which points down at red.
+    // Up through the blue tank's barrel, which points down at red, and then its hull.
     shellAt(Side::Red, blue.position() + Vec2{0, -1.2f}, {0, 3});
     rig.wait(1);
     EXPECT_EQ(score(), Score(1, 0));
     EXPECT_EQ(match().enemyParticles->rate, 2) << "the first step of the smoke";
+
+    const Ref<Object> up = shellAt(Side::Red, {-2, -1}, {0, 3}).object();
+    const Ref<Object> down = shellAt(Side::Blue, {-2, 1}, {0, -3}).object();
+    rig.wait(0.5);
+    EXPECT_FALSE(up->activeSelf());
+    EXPECT_FALSE(down->activeSelf());
+    EXPECT_EQ(score(), Score(1, 0));
 }
 
 TEST_F(TankBattle, WhatABulletMeetsDecidesWhetherItStopsOrScores) {
