@@ -74,7 +74,7 @@ void Line::draw(Painter& painter) const {
 void Trail::onLateFrame() {
     Vec2 here = object().position();
     for (const Object* above = &object(); above; above = above->parent()) here += above->lag.offset;
-    if (marks_.empty() || distance(marks_.front().point, here) > width / 4) {
+    if (emitting && (marks_.empty() || distance(marks_.front().point, here) > width / 4)) {
         marks_.push_front({here, clock().time()});
     }
     while (!marks_.empty() && clock().time() - marks_.back().time > seconds) marks_.pop_back();

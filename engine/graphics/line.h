@@ -38,8 +38,13 @@ struct TrailOptions {
 /// A streak along the way its object has come. Disabling it wipes it.
 class Trail : public DrawableWith<TrailOptions> {
 public:
+    /// While false it lays no new points, and those that it has laid fade as usual.
+    bool emitting = true;
+
     /// Wipes it, as after a jump.
     void clear() { marks_.clear(); }
+    /// How many points it holds now.
+    int points() const { return static_cast<int>(marks_.size()); }
 
     void onLateFrame() override;
     void onDisable() override { clear(); }

@@ -106,6 +106,24 @@ TEST_F(Motions, TweensLoopChainAndCompleteOnDemand) {
     EXPECT_LT(object.opacity, 1);
 }
 
+TEST_F(Motions, ATrailThatStopsEmittingFadesWhereItWas) {
+    auto& trail = object.add<Trail>({.seconds = 0.1, .width = 0.4f});
+    for (int frame = 1; frame <= 3; ++frame) {
+        object.setPosition({frame * 1.0f, 0});
+        step();
+    }
+    EXPECT_EQ(trail.points(), 3);
+    trail.emitting = false;
+    object.setPosition({9, 0});
+    step();
+    EXPECT_EQ(trail.points(), 3) << "no point laid at the jump";
+    step(5);
+    EXPECT_EQ(trail.points(), 0);
+    trail.emitting = true;
+    step();
+    EXPECT_EQ(trail.points(), 1);
+}
+
 TEST_F(Motions, AnAnimatorFollowsTriggersFlagsAndIntegers) {
     auto& animator = object.add<Animator>();
     animator.state({.name = "Idle", .loops = true})

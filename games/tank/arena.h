@@ -1,0 +1,41 @@
+#pragma once
+
+#include "shell/shell.h"
+
+// What the pieces of the battle share.
+namespace vantorel::Tank {
+
+/// Red is a person; blue is a second person or the computer.
+enum class PlayerType : std::int32_t { Player, Enemy };
+
+/// Each tank has a layer of its own, so that a bullet knows its target by the layer.
+inline constexpr int kRedTankLayer = 8;
+inline constexpr int kBlueTankLayer = 9;
+inline constexpr int kBulletLayer = 10;
+
+inline constexpr int layerOf(Side side) {
+    return side == Side::Red ? kRedTankLayer : kBlueTankLayer;
+}
+
+/// Rocks carry this tag, and stop bullets.
+inline constexpr const char* kObstacleTag = "Obstacle";
+inline constexpr const char* kBulletTag = "Bullet";
+
+/// The guns and the computer wait for the countdown; the tanks do not.
+inline bool matchIsOn() { return Timer_Counter::instance->GameStart; }
+
+/// The part of the world that the screen shows when the camera is at rest.
+inline Rect screenRect() {
+    const Vec2 screenSize = screen().size();
+    return Rect::around({}, Vec2{screenSize.x / screenSize.y, 1} * 2.0f * camera().size);
+}
+
+/// The screen, less half the collider's upright box on each side: where the collider's object may
+/// stand without any of it leaving the screen.
+inline Rect roomFor(const Collider& collider) {
+    const Vec2 half = collider.bounds().size() / 2.0f;
+    const Rect screenArea = screenRect();
+    return {screenArea.min + half, screenArea.max - half};
+}
+
+} // namespace vantorel::Tank
