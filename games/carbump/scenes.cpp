@@ -209,7 +209,7 @@ Object& addRoundNumber(Object& hud) {
     auto& round = holder.add<RoundNumber>();
     for (const Side side : {Side::Red, Side::Blue}) {
         Object& card =
-            holder.child({.at = {0, 200 * endOf(side)}, .size = {400, 130}, .angle = facing(side)});
+            holder.child({.at = {0, 110 * endOf(side)}, .size = {400, 130}, .angle = facing(side)});
         card.add<Shape>({.colour = kCream,
                          .radius = kRound,
                          .outline = kit::kOutline,
