@@ -3,6 +3,7 @@
 #include "games/carbump/computer.h"
 #include "games/carbump/game.h"
 #include "games/carbump/match.h"
+#include "games/carbump/spare/car_collision.h"
 #include "tools/rig/rig.h"
 
 namespace vantorel::carbump {
@@ -170,6 +171,28 @@ TEST_F(CarBump, TheComputerChasesByItsChanceVerticallyFromAfar) {
         EXPECT_EQ(bot.followCorrect, chases);
         if (chases) EXPECT_EQ(bot.moveBot, heading);
     }
+}
+
+TEST_F(CarBump, ADeepCarTouchingTheComputersCarMakesItChase) {
+    begin(Mode::Easy);
+    const auto deepCar = [](float x) -> Object& {
+        Object& car = scene().create({.at = {x, 0}, .active = false});
+        car.add<Body>({.space = Space::Deep});
+        car.add<Collider>({.form = Form::circle(0.5f), .space = Space::Deep});
+        return car;
+    };
+    Object& other = deepCar(-0.3f);
+    auto& bumper = other.add<CarCollision_CarBump>();
+    Object& computersCar = deepCar(0.3f);
+    auto& computer = computersCar.add<Bot_CarBump>();
+    computer.setEnabled(false);
+    other.setActive(true);
+    computersCar.setActive(true);
+    match().bot->followCorrect = false;
+    rig.step(2);
+    EXPECT_EQ(bumper.bot, &computer);
+    EXPECT_TRUE(computer.followCorrect);
+    EXPECT_FALSE(match().bot->followCorrect) << "only the one touched";
 }
 
 } // namespace
