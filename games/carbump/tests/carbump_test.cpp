@@ -169,7 +169,9 @@ TEST_F(CarBump, TheComputerChasesByItsChanceVerticallyFromAfar) {
         rig.step();
         bot.decide(roll, static_cast<int>(BotMode_CarBump::Hard));
         EXPECT_EQ(bot.followCorrect, chases);
-        if (chases) EXPECT_EQ(bot.moveBot, heading);
+        if (chases) {
+            EXPECT_EQ(bot.moveBot, heading);
+        }
     }
 }
 
