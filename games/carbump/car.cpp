@@ -54,8 +54,12 @@ void JoystickPlayerExample::onFrame() {
     }
 }
 
-// A frozen car falls silent.
-void JoystickPlayerExample::onDisable() { movecarsound->mute = startcarsound->mute = true; }
+// A frozen car falls silent. Its engines may already be gone when the scene is left.
+void JoystickPlayerExample::onDisable() {
+    for (const Ref<AudioSource>& engine : {movecarsound, startcarsound}) {
+        if (engine) engine->mute = true;
+    }
+}
 
 void Car_CarBump::onLateFrame() {
     obj->setPosition(object().position());

@@ -27,7 +27,9 @@ void Bot_CarBump::onPhysicsStep() {
     playerExample->Playermovement(playerExample->Bumping ? -moveBot : moveBot);
 }
 
-void Bot_CarBump::onDisable() { playerExample->movecarsound->mute = true; }
+void Bot_CarBump::onDisable() {
+    if (playerExample && playerExample->movecarsound) playerExample->movecarsound->mute = true;
+}
 
 Routine Bot_CarBump::drive() {
     co_await until([] { return Timer_Counter::instance->GameStart; });
