@@ -1,5 +1,6 @@
 #include "games/carbump/computer.h"
 #include "games/carbump/game.h"
+#include "games/carbump/looks.h"
 #include "games/carbump/match.h"
 #include "games/carbump/sounds.h"
 
@@ -154,7 +155,17 @@ CarParts addCar(Scene& scene, Object& hud, Side side) {
                                 .size = kCarSize,
                                 .angle = facing(side),
                                 .order = kCarOrder});
-    car.add<Sprite>({.picture = painted("carbump/car", colourOf(side))});
+    Object& look = car.child({.name = "Look", .size = kCarSize});
+    look.add<Sprite>({.picture = painted("carbump/car", colourOf(side))});
+    auto& exhaust = car.child({.name = "Exhaust", .at = {0, -kCarSize.y / 2}, .order = -1})
+                        .add<Particles>({.colour = kCream.withAlpha(0.7f),
+                                         .seconds = 0.45f,
+                                         .speed = 0.9f,
+                                         .angle = -90,
+                                         .spread = 50,
+                                         .size = 0.1f,
+                                         .growth = 2.6f,
+                                         .drag = 2});
     car.add<Body>({.drag = kCarDrag, .fixedRotation = true});
     car.add<Collider>({.form = Form::box(kChassisSize, kChassisCentre)});
     auto& driving =
@@ -179,6 +190,8 @@ CarParts addCar(Scene& scene, Object& hud, Side side) {
                                        .playerExample = driver,
                                        .startPos = start,
                                        .rotaion = facing(side)});
+
+    car.add<CarLooks>({.car = self, .driver = driver, .look = look, .exhaust = exhaust});
 
     Object& body = car.child({.name = "Body"});
     body.add<Collider>({.form = Form::box(kBodySize, kBodyCentre), .trigger = true});
