@@ -7,10 +7,10 @@
 namespace vantorel::carbump {
 namespace {
 
-/// A unit is 180 pixels.
-constexpr float kCameraSize = 960.0f / 180;
+/// A unit is 160 pixels.
+constexpr float kCameraSize = 960.0f / 160;
 /// Where the cars can drive, inside the tyres.
-constexpr Rect kPlayArea{{-2.2f, -2.4f}, {2.2f, 2.4f}};
+constexpr Rect kPlayArea{{-2.5f, -2.65f}, {2.5f, 2.65f}};
 constexpr float kTyreRadius = 0.2f;
 constexpr float kWallThickness = 2;
 constexpr Colour kFloorColour = rgb(0x596094);
@@ -22,7 +22,7 @@ constexpr float kBumpPower = 0.3f;
 /// A car slides only a little when it is pushed.
 constexpr float kCarDrag = 4;
 constexpr Vec2 kCarSize{0.64f, 0.9f};
-constexpr float kStartY = 1.7f;
+constexpr float kStartY = 1.9f;
 /// The head is the round front of the car; the body trigger reaches a little past the car's sides
 /// and rear, so that a head stopped against them is inside it, and stops short of the head.
 constexpr float kHeadY = 0.2f;

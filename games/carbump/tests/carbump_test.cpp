@@ -66,13 +66,15 @@ TEST_F(CarBump, ACarDrivesAlongItsStickAndStandsFacingUpOnceLetGo) {
     rig.enter(kGame, Mode::Two);
     rig.step();
     EXPECT_NEAR(std::abs(car(Side::Blue).angle()), 180, 0.01f) << "not yet steered";
+    const Vec2 start = car(Side::Red).position();
     steer(Side::Red, {0.6f, 0.8f});
     rig.wait(0.5);
-    EXPECT_NEAR(length(car(Side::Red).position() - Vec2{0, -1.7f}), 3 * 0.5f, 0.1f)
+    EXPECT_NEAR(length(car(Side::Red).position() - start), 3 * 0.5f, 0.1f)
         << "during the countdown too";
     EXPECT_NEAR(car(Side::Red).angle(), -degrees(std::atan2(0.6f, 0.8f)), 0.1f);
 
     // When the countdown ends, the car stands until its stick is pressed anew.
+    steer(Side::Red, {-0.1f, 0});
     rig.wait(2.2);
     const Vec2 stood = car(Side::Red).position();
     rig.wait(0.3);
