@@ -159,6 +159,26 @@ TEST_F(CarBump, TheFifthPointEndsTheMatchOnceAndTheExitLeavesNothing) {
     EXPECT_TRUE(match().timerCanvas->active());
 }
 
+// The exit may be tapped in the very frame in which the next round was to be loaded: whenever an
+// advertisement was asked for, the hub must follow.
+TEST_F(CarBump, AnExitAsTheRoundEndsWinsOverTheNextRound) {
+    for (int frames = 56; frames <= 64; ++frames) {
+        begin(Mode::Two);
+        redRamsBlue();
+        rig.liftAll();
+        const int ads = rig.ads();
+        const Vec2 exit = screenPoint(*rig.reachable("Exit"));
+        rig.step(frames - 1);
+        rig.touch(9, exit);
+        rig.step();
+        rig.lift(9);
+        rig.step(3);
+        EXPECT_EQ(rig.atHub(), rig.ads() > ads) << frames;
+        if (!rig.atHub()) rig.tapButton("Exit");
+        rig.settle();
+    }
+}
+
 TEST_F(CarBump, TheComputerChasesByItsChanceVerticallyFromAfar) {
     begin(Mode::Hard);
     Bot_CarBump& bot = *match().bot;
