@@ -13,7 +13,7 @@ namespace {
 constexpr Colour kSand = rgb(0xFFE7A8);
 constexpr Colour kWaterColour = rgb(0x6FDCEB);
 constexpr Colour kTileColour = rgb(0xB5F0F7);
-constexpr float kRimWidth = 0.3f;
+constexpr float kRimWidth = 0.17f;
 constexpr float kWallThickness = 2;
 /// Walls give back nearly all of a bounce: shots ricochet about the pool.
 constexpr float kWallBounce = 0.9f;
@@ -21,23 +21,23 @@ constexpr float kWallBounce = 0.9f;
 /// Its art and collider are 14 units across, at the ball's scale a little under one.
 constexpr float kBallArt = 14;
 constexpr float kBallMass = 1.6f;
-constexpr float kBallDrag = 0.7f;
+constexpr float kBallDrag = 1;
 constexpr float kBallBounce = 0.8f;
 
-constexpr float kBulletRadius = 0.28f;
+constexpr float kBulletRadius = 0.27f;
 constexpr float kBulletMass = 1;
 /// A bullet appears this far along its barrel, clear of the turret.
-constexpr float kMuzzle = 1.15f;
+constexpr float kMuzzle = 0.75f;
+constexpr Vec2 kBarrelSize{0.5f, 1.4f};
 
 void buildMenu(Scene& scene) {
     auto& menu = scene.add<BeachBallMenuManager>();
-    menu.levelSlider =
-        kit::menuWithLevels(kGame,
-                            {.howToPlay = "Tap your half as your turret aims. First to 3, by 2.",
-                             .twoPlayers = BeachBallMenuManager::LoadGameScene,
-                             .back = menu.handler(&BeachBallMenuManager::Menu)},
-                            menu.handler(&BeachBallMenuManager::playTheComputer))
-            .slider;
+    menu.levelSlider = kit::menuWithLevels(kGame,
+                                           {.howToPlay = "Tap to shoot the ball. Win by two.",
+                                            .twoPlayers = BeachBallMenuManager::LoadGameScene,
+                                            .back = menu.handler(&BeachBallMenuManager::Menu)},
+                                           menu.handler(&BeachBallMenuManager::playTheComputer))
+                           .slider;
 }
 
 /// Droplets thrown off where a shot strikes.
@@ -48,8 +48,8 @@ Template splash(Colour colour, int drops) {
                                .colour = colour,
                                .burst = drops,
                                .seconds = 0.45f,
-                               .speed = 4,
-                               .size = 0.26f,
+                               .speed = 2.4f,
+                               .size = 0.15f,
                                .growth = 0.4f,
                                .spin = 200,
                                .drag = 4});
@@ -72,6 +72,7 @@ Template bullet(Side side) {
 }
 
 void buildWhirlpool(Object& ripple) {
+    ripple.name = "Ripple";
     ripple.setSize({1, 1});
     ripple.order = 1;
     ripple.child({.size = {1, 1}})
@@ -82,30 +83,31 @@ void buildWhirlpool(Object& ripple) {
 void addPool(Scene& scene) {
     for (const Side side : {Side::Red, Side::Blue}) {
         scene
-            .create({.at = {0, 0},
-                     .size = screen().size() / 100.0f * Vec2{1, 0.5f},
-                     .angle = facing(side),
-                     .pivot = {0.5f, 1},
-                     .order = -4})
+            .create(
+                {.at = {0, 0},
+                 .size = screen().size() * Vec2{1, 0.5f} * (kCameraSize * 2 / screen().size().y),
+                 .angle = facing(side),
+                 .pivot = {0.5f, 1},
+                 .order = -4})
             .add<Shape>({.colour = groundOf(side)});
     }
     Object& pool =
         scene.create({.name = "Pool", .size = kWater.grown(kRimWidth).size(), .order = -3});
     pool.add<Shape>(
-        {.colour = kCream, .radius = 0.5f, .outline = 0.08f, .shadow = {0.08f, -0.14f}});
+        {.colour = kCream, .radius = 0.28f, .outline = 0.045f, .shadow = {0.045f, -0.08f}});
     pool.child({.size = kWater.size()})
-        .add<Shape>({.colour = kWaterColour, .radius = 0.3f, .outline = 0.06f});
-    pool.child({.size = kWater.size() - 0.3f})
-        .add<Sprite>({.picture = "shell/dot", .colour = kTileColour, .tile = {0.8f, 0.8f}});
+        .add<Shape>({.colour = kWaterColour, .radius = 0.17f, .outline = 0.034f});
+    pool.child({.size = kWater.size() - 0.17f})
+        .add<Sprite>({.picture = "shell/dot", .colour = kTileColour, .tile = {0.45f, 0.45f}});
 
     constexpr int kFloats = 15;
     for (int index = 0; index < kFloats; ++index) {
         const float x = kWater.min.x + (index + 0.5f) * kWater.size().x / kFloats;
-        pool.child({.at = {x, 0}, .size = {0.34f, 0.34f}})
+        pool.child({.at = {x, 0}, .size = {0.19f, 0.19f}})
             .add<Shape>({.colour = index % 2 == 0 ? kCream : kSun,
                          .radius = kRound,
-                         .outline = 0.05f,
-                         .shadow = {0.03f, -0.05f}});
+                         .outline = 0.03f,
+                         .shadow = {0.02f, -0.03f}});
     }
 
     const auto wall = [&](Vec2 size, Vec2 at) {
@@ -130,27 +132,27 @@ void addGoal(Scene& scene, Side end) {
                                  .size = {kWater.size().x, kGoalDepth},
                                  .angle = facing(end),
                                  .order = -2});
-    zone.add<Shape>({.colour = colourOf(end).withAlpha(0.45f), .radius = 0.25f});
+    zone.add<Shape>({.colour = colourOf(end).lighter(0.3f), .radius = 0.14f});
     constexpr int kDashes = 11;
     for (int index = 0; index < kDashes; ++index) {
         const float x = kWater.min.x + (index + 0.5f) * kWater.size().x / kDashes;
-        zone.child({.at = {x, kGoalDepth / 2}, .size = {0.4f, 0.09f}})
+        zone.child({.at = {x, kGoalDepth / 2}, .size = {0.22f, 0.05f}})
             .add<Shape>({.colour = kWhite, .radius = kRound});
     }
     zone.add<Collider>({.form = Form::box(zone.size()), .trigger = true});
 
     Object& stars =
         scene.create({.name = "Stars", .at = zone.position(), .order = 8, .active = false});
-    for (const float x : {-1.4f, 0.0f, 1.4f}) {
-        stars.child({.at = {x, x == 0 ? 0.2f : -0.1f}, .size = Vec2{x == 0 ? 1.3f : 0.9f}})
+    for (const float x : {-0.8f, 0.0f, 0.8f}) {
+        stars.child({.at = {x, x == 0 ? 0.1f : -0.05f}, .size = Vec2{x == 0 ? 0.75f : 0.5f}})
             .add<Sprite>({.picture = "shell/star"});
     }
     stars.child().add<Particles>({.picture = "shell/star",
                                   .colours = {kSun, kCream, colourOf(opposite(end))},
                                   .burst = 16,
                                   .seconds = 0.8f,
-                                  .speed = 6,
-                                  .size = 0.45f,
+                                  .speed = 3.4f,
+                                  .size = 0.25f,
                                   .spin = 300,
                                   .drag = 3});
     stars.add<DeactivateSelf>();
@@ -163,21 +165,21 @@ void addGoal(Scene& scene, Side end) {
 
 void addTurret(Scene& scene, Side side) {
     const Vec2 at{0, kTurretReach * endOf(side)};
-    Object& base =
-        scene.create({.name = "Turret base", .at = at, .size = {1.6f, 1.6f}, .order = 4});
+    Object& base = scene.create(
+        {.name = "Turret base", .at = at, .size = Vec2{kTurretRadius * 16 / 7}, .order = 4});
     base.add<Sprite>({.picture = painted("beachball/turret_base", colourOf(side))});
     base.add<Collider>({.form = Form::circle(kTurretRadius)});
 
     Object& glow = scene.create(
-        {.name = "Ready", .at = at, .size = {2.1f, 2.1f}, .order = 3, .active = false});
+        {.name = "Ready", .at = at, .size = Vec2{3 * kTurretRadius}, .order = 3, .active = false});
     glow.add<Shape>({.colour = kSun.withAlpha(0.35f),
                      .radius = kRound,
-                     .outline = 0.12f,
+                     .outline = 0.07f,
                      .outlineColour = kSun});
     scaleTo(glow, 1.12f, 0.3).pingPong();
 
     Object& turret = scene.create({.name = "Turret", .at = at, .angle = facing(side), .order = 6});
-    Object& barrel = turret.child({.name = "Barrel", .size = {0.8f, 2}});
+    Object& barrel = turret.child({.name = "Barrel", .size = kBarrelSize});
     barrel.add<Sprite>({.picture = painted("beachball/barrel", colourOf(side))});
     Object& muzzle = turret.child({.name = "Muzzle", .at = {0, kMuzzle}});
     turret.add<AudioSource>();
@@ -190,8 +192,8 @@ void addTurret(Scene& scene, Side side) {
                                 .shotSound = &kShotSound});
 
     Object& shadow =
-        scene.create({.name = "Turret shadow", .at = at + Vec2{0.08f, -0.14f}, .order = 5});
-    shadow.child({.size = {0.8f, 2}})
+        scene.create({.name = "Turret shadow", .at = at + Vec2{0.045f, -0.08f}, .order = 5});
+    shadow.child({.size = kBarrelSize})
         .add<Sprite>(
             {.picture = painted("beachball/barrel", kInk), .colour = kInk.withAlpha(0.25f)});
     shadow.add<ShadowRotateWithPlayer>({.playerTransform = turret});
@@ -224,7 +226,7 @@ Object& addRoundBanner(Object& hud, std::vector<Ref<Label>>& texts) {
 }
 
 void buildMatch(Scene& scene) {
-    kit::backdrop(kSand);
+    kit::backdrop(kSand, kCameraSize);
     addPool(scene);
     addGoal(scene, Side::Red);
     addGoal(scene, Side::Blue);

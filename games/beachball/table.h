@@ -5,12 +5,15 @@
 // The pool lies about the origin: red's turret at the bottom, blue's at the top.
 namespace vantorel::BeachBallGame {
 
-inline constexpr Rect kWater{{-4.4f, -8}, {4.4f, 8}};
+/// Half the height of the view: a unit is about 178 pixels. The pool is short beside the ball, so
+/// that a shot aimed a few degrees off from the far end still strikes it.
+inline constexpr float kCameraSize = 5.4f;
+inline constexpr Rect kWater{{-2.45f, -4.5f}, {2.45f, 4.5f}};
 /// How far from the centre each turret stands.
-inline constexpr float kTurretReach = 7;
-inline constexpr float kTurretRadius = 0.7f;
+inline constexpr float kTurretReach = 3.9f;
+inline constexpr float kTurretRadius = 0.4f;
 /// How deep into the water a goal reaches from its end.
-inline constexpr float kGoalDepth = 0.7f;
+inline constexpr float kGoalDepth = 0.4f;
 
 inline constexpr const char* kBallTag = "Ball";
 inline constexpr const char* kBulletTag = "Bullet";
