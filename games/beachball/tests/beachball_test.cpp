@@ -178,8 +178,9 @@ TEST_F(BeachBallTest, TheWinningGoalEndsTheMatchOnce) {
     begin(Mode::Normal);
     for (int goal = 0; goal < 3; ++goal) {
         shootInto(Side::Blue);
-        if (goal < 2)
+        if (goal < 2) {
             ASSERT_TRUE(rig.waitUntil([] { return ball().object().get<BeachBall>().inPlay; }));
+        }
     }
     EXPECT_EQ(match().gameState, GAMESTATE::GAMEOVER);
     EXPECT_TRUE(rig.shows("RED WIN"));
