@@ -144,6 +144,18 @@ double Display::refreshSeconds() const {
     return 1.0 / (mode.refresh_rate > 0 ? mode.refresh_rate : 60);
 }
 
+void Display::present() {
+    SDL_RenderPresent(renderer_.get());
+    // Nothing shows an offscreen window, so nothing makes the driver carry out what it was given,
+    // and the work of every frame would pile up. Reading a pixel back finishes the frame.
+    if (offscreen_) {
+        std::uint32_t pixel = 0;
+        const SDL_Rect corner{0, 0, 1, 1};
+        SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel,
+                             sizeof pixel);
+    }
+}
+
 Surface Display::capture() const {
     const glm::ivec2 size = outputSize();
     Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));

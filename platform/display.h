@@ -22,7 +22,7 @@ public:
     /// Draws the game as it is, `ahead` real seconds after its last logic frame.
     void draw(Engine& engine, double ahead = 0);
     /// Shows what was drawn.
-    void present() { SDL_RenderPresent(renderer_.get()); }
+    void present();
     /// Seconds from one refresh of the monitor to the next.
     double refreshSeconds() const;
 
