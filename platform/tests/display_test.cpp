@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "engine/engine.h"
 #include "platform/main_loop.h"
@@ -102,6 +103,31 @@ TEST_F(OnDisplay, RunsTheFramesThatRealTimeAsksForButNotAWholeHitch) {
     EXPECT_EQ(clock().frame(), 120u);
     loop.advance(5);
     EXPECT_LE(clock().frame(), 132u);
+}
+
+TEST_F(OnDisplay, FrameAfterFrameTakesNoMoreMemory) {
+    Object& window = addCanvas().child({.size = {1000, 1800}});
+    window.add<Mask>();
+    for (int row = 0; row < 12; ++row) {
+        for (int column = 0; column < 6; ++column) {
+            Object& tile = window.child(
+                {.at = {column * 160 - 400.0f, row * 150 - 825.0f}, .size = {140, 140}});
+            tile.add<Sprite>({.picture = (row + column) % 2 ? "shell/star" : "shell/trophy"});
+            tile.child({.size = {140, 40}}).add<Label>({.text = "Tile", .size = 30});
+        }
+    }
+    const auto heap = [] { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); };
+    const auto frames = [this](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            engine.frame();
+            display.draw(engine);
+            display.present();
+        }
+    };
+    frames(10);
+    const double before = heap();
+    frames(300);
+    EXPECT_LT(heap() - before, 2) << "megabytes";
 }
 
 } // namespace
