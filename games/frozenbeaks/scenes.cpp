@@ -5,8 +5,9 @@
 namespace vantorel::frozenbeaks {
 namespace {
 
-/// Half the screen's height, in units: the ice is 9 units wide and 16 high.
-constexpr float kCameraSize = 7.2f;
+/// Half the screen's height, in units: the ice is 7.2 units wide and 12.8 high, small enough that
+/// a slide sweeps up a fish or two on its way.
+constexpr float kCameraSize = 6.4f;
 constexpr Colour kIce = rgb(0xDDF3FF);
 
 constexpr int kCrackOrder = 1;
@@ -133,7 +134,7 @@ Penguin addPenguin(Scene& scene, Side side) {
     penguin.add<AudioSource>();
     auto& trail =
         penguin.child({.name = "Trail", .order = -3})
-            .add<Trail>({.seconds = 0.45, .width = 0.6f, .colour = kWhite.withAlpha(0.8f)});
+            .add<Trail>({.seconds = 0.45, .width = 0.6f, .colour = rgb(0x9FD8F2).withAlpha(0.85f)});
     trail.emitting = false;
 
     Object& look = penguin.child({.name = "Look"});
@@ -201,11 +202,11 @@ void addIce(Scene& scene) {
     ice.child({.size = Vec2{3.6f, 3.3f}}).add<Shape>({.colour = rgb(0xC4E8FA), .radius = 1.65f});
     const Colour crack = rgb(0xA9DBF3);
     const std::vector<std::vector<Vec2>> cracks{
-        {{-3.8f, 5.6f}, {-2.6f, 5.1f}, {-2.2f, 4.2f}, {-1.2f, 3.9f}},
-        {{3.9f, -5.2f}, {2.9f, -4.6f}, {2.5f, -3.6f}},
-        {{-4.1f, -2.2f}, {-3.2f, -1.8f}, {-2.9f, -0.9f}},
-        {{4.2f, 2.6f}, {3.3f, 2.0f}, {2.4f, 2.3f}, {1.9f, 1.6f}},
-        {{-1.2f, -6.8f}, {-0.4f, -6.2f}, {0.6f, -6.5f}}};
+        {{-3.04f, 4.48f}, {-2.08f, 4.08f}, {-1.76f, 3.36f}, {-0.96f, 3.12f}},
+        {{3.12f, -4.16f}, {2.32f, -3.68f}, {2.00f, -2.88f}},
+        {{-3.28f, -1.76f}, {-2.56f, -1.44f}, {-2.32f, -0.72f}},
+        {{3.36f, 2.08f}, {2.64f, 1.60f}, {1.92f, 1.84f}, {1.52f, 1.28f}},
+        {{-0.96f, -5.44f}, {-0.32f, -4.96f}, {0.48f, -5.20f}}};
     for (const auto& points : cracks) {
         ice.child().add<Line>({.points = points, .width = 0.08f, .colour = crack});
     }
