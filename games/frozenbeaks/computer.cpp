@@ -17,19 +17,14 @@ constexpr float kLookOut = 1000;
 constexpr float kAmbleSpeed = 1;
 constexpr double kResetLockSeconds = 2;
 
-constexpr double kToHoleSeconds = 0.3;
-constexpr double kSinkSeconds = 1.5;
 constexpr double kReturnSeconds = 2;
-constexpr float kReturnY = 10;
 
 using Level = FrozenBeaks_BotController::Level;
 constexpr std::array<Level, 3> kLevels{{
-    {.speed = 3, .fewestSeconds = 3, .mostSeconds = 4, .aimError = 0.5f, .avoidsHole = false},
-    {.speed = 5, .fewestSeconds = 1, .mostSeconds = 2, .aimError = 0.2f, .avoidsHole = true},
-    {.speed = 7, .fewestSeconds = 0.5f, .mostSeconds = 0.9f, .aimError = 0.05f, .avoidsHole = true},
+    {.fewestSeconds = 3, .mostSeconds = 4, .aimError = 0.5f, .avoidsHole = false},
+    {.fewestSeconds = 1, .mostSeconds = 2, .aimError = 0.2f, .avoidsHole = true},
+    {.fewestSeconds = 0.5f, .mostSeconds = 0.9f, .aimError = 0.05f, .avoidsHole = true},
 }};
-
-bool isPenguin(const Object& object) { return object.name.find("Player") != std::string::npos; }
 
 } // namespace
 
@@ -166,7 +161,8 @@ void FrozenBeaks_BotController::onLateFrame() {
 void FrozenBeaks_BotController::onContactEnter(const Contact& contact) {
     const Object& other = contact.other.object();
     if (other.tag == kWallTag) {
-        if (canMove && !contact.points.empty()) {
+        // Even a penguin that ambles goes off a wall at its level's sliding speed.
+        if (canMove) {
             lastDirection = reflected(lastDirection, directionOf(contact.normal));
             headAlong(object(), lastDirection);
             rb->velocity = moveSpeed * lastDirection;
@@ -207,7 +203,7 @@ Routine FrozenBeaks_BotController::fall(Ref<Object> hole) {
     trail->clear();
     co_await scaleTo(object(), Vec2{0}, kSinkSeconds);
 
-    object().setPosition(Vec3{0, kReturnY, 0});
+    object().setPosition(Vec3{0, kReturnDistance, 0});
     object().setRotation(initialRotation);
     object().setScale(initialScale);
     animator->setTrigger(animation::kIdle);

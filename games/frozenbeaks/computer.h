@@ -37,9 +37,9 @@ public:
     /// While set, decisions stop the penguin.
     bool playerInHole = false;
 
-    /// The level's speed, seconds between decisions and aim error, from easy to hard.
+    /// A level's seconds between decisions, its aim error on each axis and whether it steers round
+    /// the hole, from easy to hard. Its sliding speed is a scene value.
     struct Level {
-        float speed;
         float fewestSeconds;
         float mostSeconds;
         float aimError;

@@ -9,12 +9,7 @@ namespace {
 /// Seconds that a penguin stands still after a slide, or after a bump.
 constexpr double kLockSeconds = 1;
 /// Into the hole, down it, and back on the ice from beyond the screen's edge.
-constexpr double kToHoleSeconds = 0.3;
-constexpr double kSinkSeconds = 1.5;
 constexpr double kReturnSeconds = 3;
-constexpr float kReturnDistance = 10;
-
-bool isPenguin(const Object& object) { return object.name.find("Player") != std::string::npos; }
 
 } // namespace
 

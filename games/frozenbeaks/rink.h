@@ -34,6 +34,17 @@ inline Vec2 reflected(Vec2 direction, Vec2 normal) {
     return direction - 2 * dot(direction, normal) * normal;
 }
 
+/// Whether an object is one of the two penguins.
+inline bool isPenguin(const Object& object) {
+    return object.name.find("Player") != std::string::npos;
+}
+
+/// A fall: seconds into the middle of the hole and down it. The penguin then comes back from this
+/// far beyond the middle of its own end of the screen.
+inline constexpr double kToHoleSeconds = 0.3;
+inline constexpr double kSinkSeconds = 1.5;
+inline constexpr float kReturnDistance = 10;
+
 /// The penguins' animator: its states and what moves it between them.
 namespace animation {
 inline constexpr const char* kWalk = "Walk";

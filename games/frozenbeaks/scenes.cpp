@@ -19,7 +19,7 @@ constexpr int kEffectOrder = 9;
 
 constexpr float kStartY = 4.5f;
 constexpr Vec2 kPenguinSize{1.25f, 1.5f};
-constexpr float kPenguinRadius = 0.5f;
+constexpr float kPenguinRadius = 0.55f;
 /// The picture's feet stand this far below its middle.
 constexpr float kFeetY = -0.62f;
 constexpr float kFootX = 0.25f;
@@ -134,7 +134,7 @@ Penguin addPenguin(Scene& scene, Side side) {
     penguin.add<AudioSource>();
     auto& trail =
         penguin.child({.name = "Trail", .order = -3})
-            .add<Trail>({.seconds = 0.45, .width = 0.6f, .colour = rgb(0x9FD8F2).withAlpha(0.85f)});
+            .add<Trail>({.seconds = 0.5, .width = 0.7f, .colour = rgb(0x7FC8EC).withAlpha(0.75f)});
     trail.emitting = false;
 
     Object& look = penguin.child({.name = "Look"});
@@ -173,11 +173,11 @@ Object& addHole(Scene& scene) {
     hole.add<AudioSource>();
     hole.child({.name = "Splash", .order = 5})
         .add<Particles>({.picture = "frozenbeaks/drop",
-                         .burst = 9,
-                         .seconds = 0.6f,
-                         .speed = 2.6f,
+                         .burst = 10,
+                         .seconds = 0.7f,
+                         .speed = 3,
                          .radius = 0.3f,
-                         .size = 0.26f,
+                         .size = 0.34f,
                          .growth = 0.5f,
                          .gravity = {0, -3},
                          .drag = 1.5f,
