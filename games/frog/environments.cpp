@@ -1,0 +1,96 @@
+#include "games/frog/environments.h"
+
+#include "games/frog/tongue.h"
+
+namespace vantorel::frog {
+namespace {
+
+constexpr float kGroundSize = 7.9f;
+constexpr float kMiddleSize = 4.5f;
+constexpr float kEmblemSize = 2.3f;
+constexpr float kSprinkleSize = 0.6f;
+constexpr float kSprinkleReach = 1.55f;
+constexpr int kSprinkles = 6;
+constexpr Vec2 kFlySize{0.95f, 0.95f};
+constexpr Vec2 kSharpSize{1.05f, 1.05f};
+constexpr float kLine = 0.06f;
+
+struct Season {
+    Colour ground;
+    Colour middle;
+    std::string emblem;
+    std::string sharp;
+    /// Places round the ring, evenly spaced from the right-hand side counter-clockwise.
+    int places;
+    /// The places that hold a hazard rather than a fly. None lies straight before a frog when
+    /// the season pops in, for a tongue may still be out.
+    std::vector<int> sharps;
+};
+
+const std::array<Season, kEnvironments>& seasons() {
+    static const std::array<Season, kEnvironments> table{{
+        {rgb(0x7FD67A), rgb(0xA8E69B), "frog/daisy", "frog/thorn", 8, {0, 4}},
+        {rgb(0xF2CF7E), rgb(0xF8E2A8), "frog/sun", "frog/cactus", 12, {0, 4, 8}},
+        {rgb(0xE59A55), rgb(0xF0B97A), "frog/leaf", "frog/burr", 14, {0, 5, 9, 12}},
+        {rgb(0xDCEEF8), rgb(0xF4FBFF), "frog/snowflake", "frog/icicle", 16, {0, 3, 6, 8, 11, 14}},
+    }};
+    return table;
+}
+
+void addFly(Object& environment, Vec2 at, float angle) {
+    Object& fly =
+        environment.child({.name = "Fly", .tag = kFlyTag, .at = at, .size = kFlySize, .angle = angle});
+    fly.order = 2;
+    fly.add<Sprite>({.picture = "frog/fly"});
+    Object& up = fly.child({.size = kFlySize, .order = 1});
+    up.add<Sprite>({.picture = "frog/wings_up"});
+    Object& down = fly.child({.size = kFlySize, .order = 1});
+    down.add<Sprite>({.picture = "frog/wings_down"});
+    fly.add<Collider>({.form = Form::circle(kFlyRadius), .trigger = true});
+    fly.add<Frog_Fly>({.firstObject = up, .secondObject = down});
+}
+
+void addSharp(Object& environment, const std::string& picture, Vec2 at, float angle) {
+    Object& sharp = environment.child(
+        {.name = "Sharp", .tag = kSharpTag, .at = at, .size = kSharpSize, .angle = angle});
+    sharp.order = 1;
+    sharp.add<Sprite>({.picture = picture});
+    sharp.add<Collider>({.form = Form::circle(kSharpRadius), .trigger = true});
+}
+
+void buildSeason(Object& environment, const Season& season) {
+    environment.name = "Environment";
+    environment.child({.size = Vec2{kGroundSize}, .order = -1})
+        .add<Shape>({.colour = season.ground, .radius = kRound, .outline = kLine});
+    environment.child({.size = Vec2{kMiddleSize}, .order = -1})
+        .add<Shape>({.colour = season.middle, .radius = kRound, .outline = kLine});
+    environment.child({.size = Vec2{kEmblemSize}}).add<Sprite>({.picture = season.emblem});
+    for (int i = 0; i < kSprinkles; ++i) {
+        const float angle = 360.0f * (static_cast<float>(i) + 0.5f) / kSprinkles;
+        environment.child({.at = direction(angle) * kSprinkleReach,
+                           .size = Vec2{kSprinkleSize},
+                           .angle = angle})
+            .add<Sprite>({.picture = season.emblem, .colour = kWhite.withAlpha(0.85f)});
+    }
+    for (int place = 0; place < season.places; ++place) {
+        const float angle = 360.0f * static_cast<float>(place) / static_cast<float>(season.places);
+        const bool far = place % 2 == 1;
+        const Vec2 at = direction(angle) * (far ? kFarthestRide : kNearestRide);
+        if (std::ranges::find(season.sharps, place) != season.sharps.end()) {
+            addSharp(environment, season.sharp, direction(angle) * (kNearestRide + kFarthestRide) / 2.0f,
+                     angle);
+        } else {
+            addFly(environment, at, angle);
+        }
+    }
+    environment.add<Frog_Stone>();
+}
+
+} // namespace
+
+Template environment(int index) {
+    const Season& season = seasons().at(static_cast<std::size_t>(index));
+    return [&season](Object& environment) { buildSeason(environment, season); };
+}
+
+} // namespace vantorel::frog
