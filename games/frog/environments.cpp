@@ -40,7 +40,7 @@ const std::array<Season, kEnvironments>& seasons() {
 void addFly(Object& environment, Vec2 at, float angle) {
     Object& fly =
         environment.child({.name = "Fly", .tag = kFlyTag, .at = at, .size = kFlySize, .angle = angle});
-    fly.order = 2;
+    fly.order = 4;
     fly.add<Sprite>({.picture = "frog/fly"});
     Object& up = fly.child({.size = kFlySize, .order = 1});
     up.add<Sprite>({.picture = "frog/wings_up"});
@@ -53,23 +53,26 @@ void addFly(Object& environment, Vec2 at, float angle) {
 void addSharp(Object& environment, const std::string& picture, Vec2 at, float angle) {
     Object& sharp = environment.child(
         {.name = "Sharp", .tag = kSharpTag, .at = at, .size = kSharpSize, .angle = angle});
-    sharp.order = 1;
+    sharp.order = 3;
     sharp.add<Sprite>({.picture = picture});
     sharp.add<Collider>({.form = Form::circle(kSharpRadius), .trigger = true});
 }
 
 void buildSeason(Object& environment, const Season& season) {
     environment.name = "Environment";
-    environment.child({.size = Vec2{kGroundSize}, .order = -1})
+    // Its orders count from the stone's, which it rides on.
+    environment.child({.size = Vec2{kGroundSize}, .order = 1})
         .add<Shape>({.colour = season.ground, .radius = kRound, .outline = kLine});
-    environment.child({.size = Vec2{kMiddleSize}, .order = -1})
+    environment.child({.size = Vec2{kMiddleSize}, .order = 1})
         .add<Shape>({.colour = season.middle, .radius = kRound, .outline = kLine});
-    environment.child({.size = Vec2{kEmblemSize}}).add<Sprite>({.picture = season.emblem});
+    environment.child({.size = Vec2{kEmblemSize}, .order = 2})
+        .add<Sprite>({.picture = season.emblem});
     for (int i = 0; i < kSprinkles; ++i) {
         const float angle = 360.0f * (static_cast<float>(i) + 0.5f) / kSprinkles;
         environment.child({.at = direction(angle) * kSprinkleReach,
                            .size = Vec2{kSprinkleSize},
-                           .angle = angle})
+                           .angle = angle,
+                           .order = 2})
             .add<Sprite>({.picture = season.emblem, .colour = kWhite.withAlpha(0.85f)});
     }
     for (int place = 0; place < season.places; ++place) {
