@@ -20,19 +20,19 @@ struct Season {
     Colour middle;
     std::string emblem;
     std::string sharp;
-    /// Places round the ring, evenly spaced from the right-hand side counter-clockwise.
-    int places;
-    /// The places that hold a hazard rather than a fly. None lies straight before a frog when
-    /// the season pops in, for a tongue may still be out.
-    std::vector<int> sharps;
+    /// What rides at each of the evenly spaced places round the ring, counter-clockwise from the
+    /// right-hand side: 'F' a fly, 'S' a hazard, '.' nothing. No hazard lies straight before a
+    /// frog when the season pops in, for a tongue may still be out, and each has room on both
+    /// sides: a shot at a fly beside it, even a quick one, would meet the hazard too.
+    std::string_view ring;
 };
 
 const std::array<Season, kEnvironments>& seasons() {
     static const std::array<Season, kEnvironments> table{{
-        {rgb(0x7FD67A), rgb(0xA8E69B), "frog/daisy", "frog/thorn", 8, {0, 4}},
-        {rgb(0xF2CF7E), rgb(0xF8E2A8), "frog/sun", "frog/cactus", 12, {0, 4, 8}},
-        {rgb(0xE59A55), rgb(0xF0B97A), "frog/leaf", "frog/burr", 14, {0, 5, 9, 12}},
-        {rgb(0xDCEEF8), rgb(0xF4FBFF), "frog/snowflake", "frog/icicle", 16, {0, 3, 6, 8, 11, 14}},
+        {rgb(0x7FD67A), rgb(0xA8E69B), "frog/daisy", "frog/thorn", "S.FFF.S.FFF."},
+        {rgb(0xF2CF7E), rgb(0xF8E2A8), "frog/sun", "frog/cactus", "S.FFF.S.FFF.S.FFF."},
+        {rgb(0xE59A55), rgb(0xF0B97A), "frog/leaf", "frog/burr", "S.FFFF.S.FFFF.S.FFF."},
+        {rgb(0xDCEEF8), rgb(0xF4FBFF), "frog/snowflake", "frog/icicle", "S.FFF.S.FF.S.FF.S.F."},
     }};
     return table;
 }
@@ -75,15 +75,14 @@ void buildSeason(Object& environment, const Season& season) {
                            .order = 2})
             .add<Sprite>({.picture = season.emblem, .colour = kWhite.withAlpha(0.85f)});
     }
-    for (int place = 0; place < season.places; ++place) {
-        const float angle = 360.0f * static_cast<float>(place) / static_cast<float>(season.places);
-        const bool far = place % 2 == 1;
-        const Vec2 at = direction(angle) * (far ? kFarthestRide : kNearestRide);
-        if (std::ranges::find(season.sharps, place) != season.sharps.end()) {
-            addSharp(environment, season.sharp, direction(angle) * (kNearestRide + kFarthestRide) / 2.0f,
-                     angle);
-        } else {
-            addFly(environment, at, angle);
+    const auto places = static_cast<float>(season.ring.size());
+    for (std::size_t place = 0; place < season.ring.size(); ++place) {
+        const float angle = 360.0f * static_cast<float>(place) / places;
+        const Vec2 way = direction(angle);
+        if (season.ring[place] == 'S') {
+            addSharp(environment, season.sharp, way * (kNearestRide + kFarthestRide) / 2.0f, angle);
+        } else if (season.ring[place] == 'F') {
+            addFly(environment, way * (place % 2 == 1 ? kFarthestRide : kNearestRide), angle);
         }
     }
     environment.add<Frog_Stone>();

@@ -127,7 +127,6 @@ void Frog_Gamemanager::EndGame() {
     } else if (itsDraw) {
         drawPanel->setActive(true);
     }
-    logInfo("Frog: red {} lives {}, blue {} lives {}", redScore, redLife, blueScore, blueLife);
     start(DelayQuit());
 }
 
@@ -151,8 +150,8 @@ void Frog_Stone::onFrame() {
     popping = false;
     object().setScale(1);
     // A match that ended while this popped in stays closed to taps.
-    Frog_Gamemanager& match = *Frog_Gamemanager::Instance;
-    match.activeTouch = match.activeGame;
+    if (const Ref<Frog_Gamemanager>& match = Frog_Gamemanager::Instance)
+        match->activeTouch = match->activeGame;
 }
 
 Routine Frog_Fly::flap() {

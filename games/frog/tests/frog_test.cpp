@@ -114,23 +114,28 @@ TEST_F(Frog, AShotStretchesOutAndBackInAboutSevenTenthsOfASecondAndIgnoresTapsMe
 
 TEST_F(Frog, ATongueEatsTheFlyBeforeItAndPricksItselfOnAHazard) {
     play(Mode::Two);
-    // The first environment pops in with a fly straight before each frog.
+    Object& fly = item(kFlyTag);
+    // Turn the stone until the fly lies straight before red.
+    const auto bringBefore = [](Object& thing) {
+        match().rotateStone->setLocalAngle(-90 - thing.localAngle());
+    };
+    bringBefore(fly);
     rig.tap(kRedTap);
-    rig.tap(kBlueTap);
-    ASSERT_TRUE(rig.waitUntil([] { return match().redScore == 1 && match().blueScore == 1; }, 0.5));
-    EXPECT_EQ(match().fliesEaten, 2);
+    ASSERT_TRUE(rig.waitUntil([] { return match().redScore == 1; }, 0.5));
+    EXPECT_FALSE(fly.activeSelf());
+    EXPECT_EQ(match().fliesEaten, 1);
+    EXPECT_EQ(match().blueScore, 0);
     rig.step();
     EXPECT_EQ(match().redScoreText->text, "1");
     awaitReady(Side::Red);
 
-    // Turn the stone until its first hazard lies before red.
-    match().rotateStone->setLocalAngle(-90);
-    ASSERT_EQ(item(kSharpTag).angle(), -90);
+    Object& hazard = item(kSharpTag);
+    bringBefore(hazard);
     rig.tap(kRedTap);
     ASSERT_TRUE(rig.waitUntil([] { return match().redLife == 2; }, 0.5));
     const Vec2 pricked = tongue(Side::Red).collisonPosition;
     EXPECT_NEAR(pricked.x, 0, 1e-3f);
-    EXPECT_NEAR(pricked.y, item(kSharpTag).position().y - 0.42f, 1e-3f)
+    EXPECT_NEAR(pricked.y, hazard.position().y - 0.42f, 1e-3f)
         << "where the hazard's edge meets the tongue";
     EXPECT_FALSE(tongue(Side::Red).HelathImage[2]->activeSelf());
     EXPECT_TRUE(tongue(Side::Red).HelathImage[1]->activeSelf());

@@ -10,12 +10,17 @@ namespace {
 
 /// Each person watches the fly that comes next to their frog and taps a little before it passes
 /// the mouth, a touch early or late, and holds back when a hazard is about to pass too. Now and
-/// then their mind wanders, and a fly goes by.
+/// then their mind wanders, and a fly goes by, and now and then they tap in a flurry without
+/// looking. Some people are much steadier than others.
 class FlyWatcher : public vantorel::Player {
 public:
     using vantorel::Player::Player;
 
     void act() override {
+        if (!met_) {
+            met_ = true;
+            for (Seat& seat : seats_) seat.unsteadiness = dice.unit();
+        }
         for (auto& seat : seats_) {
             if (rig.finger(seat.finger)) rig.lift(seat.finger);
         }
@@ -30,9 +35,12 @@ public:
 private:
     /// From the tap to the middle of the tongue's time at full length.
     static constexpr float kLead = 0.17f;
-    static constexpr float kTimingError = 0.06f;
-    static constexpr float kWandering = 0.2f;
-    static constexpr float kCarelessness = 0.1f;
+    /// For the steadiest person and the least steady.
+    static constexpr std::pair kTimingError{0.04f, 0.15f};
+    static constexpr std::pair kWandering{0.1f, 0.7f};
+    static constexpr std::pair kCarelessness{0.05f, 0.3f};
+    /// Taps a second without looking.
+    static constexpr std::pair kFlurries{0.0f, 0.6f};
     /// A hazard that will pass the mouth within this time, or has just passed it, puts a person
     /// off.
     static constexpr float kWaryAhead = 0.55f;
@@ -44,7 +52,15 @@ private:
         /// The fly being watched, and how long before it meets the mouth this person will tap.
         const Object* target = nullptr;
         float lead = kLead;
+        /// When the fly being watched was last due.
+        float expected = 0;
         bool careless = false;
+        /// 0 for the steadiest person, 1 for the least.
+        float unsteadiness = 0;
+
+        float of(std::pair<float, float> range) const {
+            return lerp(range.first, range.second, unsteadiness);
+        }
     };
 
     /// Seconds until `item` comes round to the tongue of `side`, in [0, a lap).
@@ -82,19 +98,27 @@ private:
                 nextIn = in;
             }
         }
+        if (dice.chance(seat.of(kFlurries) * clock().realDelta())) return tap(seat);
         if (!next) return;
-        if (next != seat.target) {
+        // A new fly, or the same one come round again after it went by, is a new chance.
+        const bool cameRound = nextIn > seat.expected + 1;
+        seat.expected = nextIn;
+        if (next != seat.target || cameRound) {
             seat.target = next;
-            seat.lead = kLead + dice.real(-1, 1) * kTimingError * 1.7f;
-            seat.careless = dice.chance(kCarelessness);
-            if (dice.chance(kWandering)) seat.lead = -1;
+            seat.lead = kLead + dice.real(-1, 1) * seat.of(kTimingError);
+            seat.careless = dice.chance(seat.of(kCarelessness));
+            if (dice.chance(seat.of(kWandering))) seat.lead = -1;
         }
         if (nextIn > seat.lead || (hazardNear && !seat.careless)) return;
-        seat.target = nullptr;
-        const Vec2 at{dice.real(-330, 330), dice.real(250, 520) * endOf(seat.side)};
-        rig.touch(seat.finger, at);
+        tap(seat);
     }
 
+    void tap(Seat& seat) {
+        seat.target = nullptr;
+        rig.touch(seat.finger, {dice.real(-330, 330), dice.real(250, 520) * endOf(seat.side)});
+    }
+
+    bool met_ = false;
     std::array<Seat, 2> seats_{Seat{.side = Side::Red, .finger = 1},
                                Seat{.side = Side::Blue, .finger = 2}};
 };
