@@ -38,8 +38,8 @@ const std::array<Season, kEnvironments>& seasons() {
 }
 
 void addFly(Object& environment, Vec2 at, float angle) {
-    Object& fly =
-        environment.child({.name = "Fly", .tag = kFlyTag, .at = at, .size = kFlySize, .angle = angle});
+    Object& fly = environment.child(
+        {.name = "Fly", .tag = kFlyTag, .at = at, .size = kFlySize, .angle = angle});
     fly.order = 4;
     fly.add<Sprite>({.picture = "frog/fly"});
     Object& up = fly.child({.size = kFlySize, .order = 1});
@@ -69,10 +69,11 @@ void buildSeason(Object& environment, const Season& season) {
         .add<Sprite>({.picture = season.emblem});
     for (int i = 0; i < kSprinkles; ++i) {
         const float angle = 360.0f * (static_cast<float>(i) + 0.5f) / kSprinkles;
-        environment.child({.at = direction(angle) * kSprinkleReach,
-                           .size = Vec2{kSprinkleSize},
-                           .angle = angle,
-                           .order = 2})
+        environment
+            .child({.at = direction(angle) * kSprinkleReach,
+                    .size = Vec2{kSprinkleSize},
+                    .angle = angle,
+                    .order = 2})
             .add<Sprite>({.picture = season.emblem, .colour = kWhite.withAlpha(0.85f)});
     }
     const auto places = static_cast<float>(season.ring.size());

@@ -111,7 +111,8 @@ Routine Frog_Gamemanager::ScaleBackGround(Ref<Object> transform) {
     while (t < kDaylightShrinkSeconds) {
         co_await nextFrame();
         t += clock().delta();
-        transform->setScale(kDaylightScale * (1 - std::clamp(t / kDaylightShrinkSeconds, 0.0f, 1.0f)));
+        transform->setScale(kDaylightScale *
+                            (1 - std::clamp(t / kDaylightShrinkSeconds, 0.0f, 1.0f)));
     }
     transform->setActive(false);
 }

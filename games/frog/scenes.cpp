@@ -94,8 +94,10 @@ std::pair<Ref<Label>, std::array<Ref<Object>, kLives>> addLives(Object& hud, Sid
 
 Label& addScore(Object& hud, Side side) {
     Label& score = kit::scoreBadge(hud, side, seat(side, kScoreX));
-    score.object().parent()->child({.at = {-104, 0}, .size = {92, 92}}).add<Sprite>(
-        {.picture = "frog/fly"});
+    score.object()
+        .parent()
+        ->child({.at = {-104, 0}, .size = {92, 92}})
+        .add<Sprite>({.picture = "frog/fly"});
     return score;
 }
 
@@ -108,9 +110,11 @@ struct FrogParts {
 /// A frog on its lily pad at its side's end, facing the stone, with its tongue ready in its mouth.
 FrogParts addFrog(Scene& scene, Object& hud, Side side) {
     const float angle = facing(side);
-    Object& pad = scene.create(
-        {.name = "Pad", .at = {0, (kFrogReach + 0.15f) * endOf(side)}, .size = kPadSize,
-         .angle = angle + 25, .order = -3});
+    Object& pad = scene.create({.name = "Pad",
+                                .at = {0, (kFrogReach + 0.15f) * endOf(side)},
+                                .size = kPadSize,
+                                .angle = angle + 25,
+                                .order = -3});
     pad.add<Sprite>({.picture = "frog/pad"});
     Object& frog = scene.create({.name = side == Side::Red ? "Red frog" : "Blue frog",
                                  .at = {0, kFrogReach * endOf(side)},
@@ -129,24 +133,23 @@ FrogParts addFrog(Scene& scene, Object& hud, Side side) {
                                  .pivot = {0.5f, 0},
                                  .order = 3});
     tongue.add<Sprite>();
-    tongue.add<Collider>(
-        {.form = Form::box(kTongueSize, {0, kTongueSize.y / 2}), .trigger = true});
+    tongue.add<Collider>({.form = Form::box(kTongueSize, {0, kTongueSize.y / 2}), .trigger = true});
     auto& sounds = tongue.add<AudioSource>();
     auto [lives, hearts] = addLives(hud, side);
-    auto& shot = tongue.add<Frog_Tongue>(
-        {.currentPlayer = side == Side::Red ? Player::Red : Player::Blue,
-         .frog = mouth,
-         .clip_Slurp = &kSlurpSound,
-         .cRight = &kGulpSound,
-         .cWrong = &kOuchSound,
-         .as_Slurp = sounds,
-         .as_Correct = sounds,
-         .as_Wrong = sounds,
-         .tongueSprites = {"frog/tongue", "frog/tongue_dark"},
-         .hitEffects = {hitEffect(kRed), hitEffect(kCream)},
-         .deadFly = {fading("frog/dead_fly", {0.95f, 0.95f}, 15),
-                     fading("frog/dead_fly", {0.95f, 0.95f}, -15)},
-         .HelathImage = hearts});
+    auto& shot =
+        tongue.add<Frog_Tongue>({.currentPlayer = side == Side::Red ? Player::Red : Player::Blue,
+                                 .frog = mouth,
+                                 .clip_Slurp = &kSlurpSound,
+                                 .cRight = &kGulpSound,
+                                 .cWrong = &kOuchSound,
+                                 .as_Slurp = sounds,
+                                 .as_Correct = sounds,
+                                 .as_Wrong = sounds,
+                                 .tongueSprites = {"frog/tongue", "frog/tongue_dark"},
+                                 .hitEffects = {hitEffect(kRed), hitEffect(kCream)},
+                                 .deadFly = {fading("frog/dead_fly", {0.95f, 0.95f}, 15),
+                                             fading("frog/dead_fly", {0.95f, 0.95f}, -15)},
+                                 .HelathImage = hearts});
 
     // The side's tap area: its half of the screen, but for the bottom banner.
     const float nearEnd = side == Side::Red ? kBannerTop : screen().size().y / 200;
@@ -160,21 +163,19 @@ FrogParts addFrog(Scene& scene, Object& hud, Side side) {
 }
 
 Object& addDaylight(Scene& scene) {
-    Object& daylight = scene.create(
-        {.name = "Daylight", .size = kDaylightSize, .scale = Vec2{2.5f}, .order = -8});
+    Object& daylight =
+        scene.create({.name = "Daylight", .size = kDaylightSize, .scale = Vec2{2.5f}, .order = -8});
     daylight.add<Shape>({.colour = kDaylight});
     daylight.child({.size = kDaylightSize})
-        .add<Sprite>({.picture = "shell/dot",
-                      .colour = kWhite.withAlpha(0.35f),
-                      .tile = {0.28f, 0.28f}});
+        .add<Sprite>(
+            {.picture = "shell/dot", .colour = kWhite.withAlpha(0.35f), .tile = {0.28f, 0.28f}});
     return daylight;
 }
 
 void buildMatch(Scene& scene) {
     kit::backdrop(kDusk);
     Object& daylight = addDaylight(scene);
-    Object& stone =
-        scene.create({.name = "Stone", .size = Vec2{kStoneSize}, .order = -2});
+    Object& stone = scene.create({.name = "Stone", .size = Vec2{kStoneSize}, .order = -2});
     stone.add<Sprite>({.picture = "frog/stone"});
 
     Object& hud = addCanvas();
@@ -183,7 +184,8 @@ void buildMatch(Scene& scene) {
     const FrogParts blue = addFrog(scene, hud, Side::Blue);
 
     const Vec2 zoneAt = direction(90 - kZoneUpstream) * (kNearestRide + kFarthestRide) / 2.0f;
-    Object& zone = scene.create({.name = "Computer's eye", .at = zoneAt, .angle = 90 - kZoneUpstream});
+    Object& zone =
+        scene.create({.name = "Computer's eye", .at = zoneAt, .angle = 90 - kZoneUpstream});
     zone.add<Collider>({.form = Form::box(kZoneSize), .trigger = true});
     zone.add<Frog_BotZone>(blue.tongue);
 
@@ -194,23 +196,22 @@ void buildMatch(Scene& scene) {
                            .beep = &sounds::kBeep,
                            .go = &sounds::kWhistle});
 
-    scene.add<Frog_Gamemanager>(
-        {.redPanel = kit::winPanel(Side::Red, false).panel,
-         .bluePanel = kit::winPanel(Side::Blue, false).panel,
-         .drawPanel = kit::drawPanel(false).panel,
-         .redScoreText = addScore(hud, Side::Red),
-         .blueScoreText = addScore(hud, Side::Blue),
-         .redLifeText = red.lives,
-         .blueLifeText = blue.lives,
-         .rotateStone = stone,
-         .blueFrog = blue.eyelids,
-         .redFrog = red.eyelids,
-         .environment1 = environment(0),
-         .environment2 = environment(1),
-         .environment3 = environment(2),
-         .environment4 = environment(3),
-         .blueBack = daylight,
-         .TaskCompleted = scene.add<AudioSource>({.clip = &sounds::kWin})});
+    scene.add<Frog_Gamemanager>({.redPanel = kit::winPanel(Side::Red, false).panel,
+                                 .bluePanel = kit::winPanel(Side::Blue, false).panel,
+                                 .drawPanel = kit::drawPanel(false).panel,
+                                 .redScoreText = addScore(hud, Side::Red),
+                                 .blueScoreText = addScore(hud, Side::Blue),
+                                 .redLifeText = red.lives,
+                                 .blueLifeText = blue.lives,
+                                 .rotateStone = stone,
+                                 .blueFrog = blue.eyelids,
+                                 .redFrog = red.eyelids,
+                                 .environment1 = environment(0),
+                                 .environment2 = environment(1),
+                                 .environment3 = environment(2),
+                                 .environment4 = environment(3),
+                                 .blueBack = daylight,
+                                 .TaskCompleted = scene.add<AudioSource>({.clip = &sounds::kWin})});
 }
 
 } // namespace
