@@ -6,7 +6,6 @@ namespace vantorel::frog {
 namespace {
 
 constexpr double kBlinkSeconds = 0.2;
-constexpr float kDaylightScale = 2.5f;
 constexpr float kDaylightShrinkSeconds = 0.15f;
 constexpr float kPopInSeconds = 0.3f;
 constexpr double kResultSeconds = 2;

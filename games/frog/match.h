@@ -9,6 +9,8 @@ inline constexpr int kLives = 3;
 inline constexpr int kEnvironments = 4;
 /// Flies that both sides together must eat before the stone carries the next environment in.
 inline constexpr std::array kFlyTargets{4, 6, 8, 8};
+/// The daylight's scale while it covers the water.
+inline constexpr float kDaylightScale = 2.5f;
 /// The start wait, in seconds: three counts and a last, longer breath before taps open.
 inline constexpr std::array kStartWaits{0.7, 0.7, 0.7, 1.0};
 

@@ -17,7 +17,7 @@ constexpr Vec2 kPadSize{3.5f, 3.5f};
 constexpr float kMouthAhead = 0.27f;
 /// The tongue at full length reaches a little nearer to the middle than the flies ride.
 constexpr Vec2 kTongueSize{0.46f, 3.65f};
-/// Covers the screen at the scale of 2.5 from which it shrinks.
+/// Covers the screen at the scale from which it shrinks.
 constexpr Vec2 kDaylightSize{4.4f, 7.8f};
 /// The computer watches this far round the ring before blue's tongue.
 constexpr float kZoneUpstream = 20;
@@ -80,7 +80,8 @@ std::pair<Ref<Label>, std::array<Ref<Object>, kLives>> addLives(Object& hud, Sid
         {.name = "Lives", .at = seat(side, kLivesX), .size = kLivesSize, .angle = facing(side)});
     plate.add<Shape>(
         {.colour = kCream, .radius = kRound, .outline = kit::kOutline, .shadow = {0, -8}});
-    Label& count = kit::text(plate, "3", {.at = {-100, 4}, .size = 64, .width = 60});
+    Label& count =
+        kit::text(plate, std::to_string(kLives), {.at = {-100, 4}, .size = 64, .width = 60});
     std::array<Ref<Object>, kLives> hearts;
     for (int life = 0; life < kLives; ++life) {
         Object& heart = plate.child({.name = "Heart",
@@ -152,10 +153,10 @@ FrogParts addFrog(Scene& scene, Object& hud, Side side) {
                                  .HelathImage = hearts});
 
     // The side's tap area: its half of the screen, but for the bottom banner.
-    const float nearEnd = side == Side::Red ? kBannerTop : screen().size().y / 200;
-    Object& area = scene.create(
-        {.name = side == Side::Red ? "Red taps" : "Blue taps", .at = {0, nearEnd / 2}});
-    area.add<Collider>({.form = Form::box({screen().size().x / 100, std::abs(nearEnd)}),
+    const float edge = side == Side::Red ? kBannerTop : screen().size().y / 200;
+    Object& area =
+        scene.create({.name = side == Side::Red ? "Red taps" : "Blue taps", .at = {0, edge / 2}});
+    area.add<Collider>({.form = Form::box({screen().size().x / 100, std::abs(edge)}),
                         .trigger = true,
                         .touchable = true});
     area.add<Frog_GetTouchPos>(shot, side == Side::Red ? Box::Red : Box::Blue);
@@ -163,8 +164,8 @@ FrogParts addFrog(Scene& scene, Object& hud, Side side) {
 }
 
 Object& addDaylight(Scene& scene) {
-    Object& daylight =
-        scene.create({.name = "Daylight", .size = kDaylightSize, .scale = Vec2{2.5f}, .order = -8});
+    Object& daylight = scene.create(
+        {.name = "Daylight", .size = kDaylightSize, .scale = Vec2{kDaylightScale}, .order = -8});
     daylight.add<Shape>({.colour = kDaylight});
     daylight.child({.size = kDaylightSize})
         .add<Sprite>(
