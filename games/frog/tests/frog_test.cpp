@@ -213,6 +213,17 @@ TEST_F(Frog, AMatchEndsOnceWithADeathBeforeTheScoreAndBothDeadADraw) {
     }
 }
 
+TEST_F(Frog, AnEnvironmentThatPopsInAfterTheEndLeavesTapsClosed) {
+    play(Mode::Two);
+    match().fliesEaten = 4;
+    rig.step(2);
+    ASSERT_FALSE(match().activeTouch) << "the second environment is popping in";
+    match().redLife = 0;
+    rig.wait(0.4);
+    EXPECT_FALSE(match().activeGame);
+    EXPECT_FALSE(match().activeTouch);
+}
+
 TEST_F(Frog, TwoHazardsBetweenChecksLeaveNoLivesRatherThanFewer) {
     play(Mode::Two);
     match().blueLife = 1;
