@@ -1,0 +1,99 @@
+#include "games/frog/environments.h"
+
+#include "games/frog/tongue.h"
+
+namespace vantorel::frog {
+namespace {
+
+constexpr float kGroundSize = 7.9f;
+constexpr float kMiddleSize = 4.5f;
+constexpr float kEmblemSize = 2.3f;
+constexpr float kSprinkleSize = 0.6f;
+constexpr float kSprinkleReach = 1.55f;
+constexpr int kSprinkles = 6;
+constexpr Vec2 kFlySize{0.95f, 0.95f};
+constexpr Vec2 kSharpSize{1.05f, 1.05f};
+constexpr float kLine = 0.06f;
+
+struct Season {
+    Colour ground;
+    Colour middle;
+    std::string emblem;
+    std::string sharp;
+    /// What rides at each of the evenly spaced places round the ring, counter-clockwise from the
+    /// right-hand side: 'F' a fly, 'S' a hazard, '.' nothing. No hazard lies straight before a
+    /// frog when the season pops in, for a tongue may still be out, and each has room on both
+    /// sides: a shot at a fly beside it, even a quick one, would meet the hazard too.
+    std::string_view ring;
+};
+
+const std::array<Season, kEnvironments>& seasons() {
+    static const std::array<Season, kEnvironments> table{{
+        {rgb(0x7FD67A), rgb(0xA8E69B), "frog/daisy", "frog/thorn", "S.FFF.S.FFF."},
+        {rgb(0xF2CF7E), rgb(0xF8E2A8), "frog/sun", "frog/cactus", "S.FFF.S.FFF.S.FFF."},
+        {rgb(0xE59A55), rgb(0xF0B97A), "frog/leaf", "frog/burr", "S.FFFF.S.FFFF.S.FFF."},
+        {rgb(0xDCEEF8), rgb(0xF4FBFF), "frog/snowflake", "frog/icicle", "S.FFF.S.FF.S.FF.S.F."},
+    }};
+    return table;
+}
+
+void addFly(Object& environment, Vec2 at, float angle) {
+    Object& fly = environment.child(
+        {.name = "Fly", .tag = kFlyTag, .at = at, .size = kFlySize, .angle = angle});
+    fly.order = 4;
+    fly.add<Sprite>({.picture = "frog/fly"});
+    Object& up = fly.child({.size = kFlySize, .order = 1});
+    up.add<Sprite>({.picture = "frog/wings_up"});
+    Object& down = fly.child({.size = kFlySize, .order = 1});
+    down.add<Sprite>({.picture = "frog/wings_down"});
+    fly.add<Collider>({.form = Form::circle(kFlyRadius), .trigger = true});
+    fly.add<Frog_Fly>({.firstObject = up, .secondObject = down});
+}
+
+void addSharp(Object& environment, const std::string& picture, Vec2 at, float angle) {
+    Object& sharp = environment.child(
+        {.name = "Sharp", .tag = kSharpTag, .at = at, .size = kSharpSize, .angle = angle});
+    sharp.order = 3;
+    sharp.add<Sprite>({.picture = picture});
+    sharp.add<Collider>({.form = Form::circle(kSharpRadius), .trigger = true});
+}
+
+void buildSeason(Object& environment, const Season& season) {
+    environment.name = "Environment";
+    // Its orders count from the stone's, which it rides on.
+    environment.child({.size = Vec2{kGroundSize}, .order = 1})
+        .add<Shape>({.colour = season.ground, .radius = kRound, .outline = kLine});
+    environment.child({.size = Vec2{kMiddleSize}, .order = 1})
+        .add<Shape>({.colour = season.middle, .radius = kRound, .outline = kLine});
+    environment.child({.size = Vec2{kEmblemSize}, .order = 2})
+        .add<Sprite>({.picture = season.emblem});
+    for (int i = 0; i < kSprinkles; ++i) {
+        const float angle = 360.0f * (static_cast<float>(i) + 0.5f) / kSprinkles;
+        environment
+            .child({.at = direction(angle) * kSprinkleReach,
+                    .size = Vec2{kSprinkleSize},
+                    .angle = angle,
+                    .order = 2})
+            .add<Sprite>({.picture = season.emblem, .colour = kWhite.withAlpha(0.85f)});
+    }
+    const auto places = static_cast<float>(season.ring.size());
+    for (std::size_t place = 0; place < season.ring.size(); ++place) {
+        const float angle = 360.0f * static_cast<float>(place) / places;
+        const Vec2 way = direction(angle);
+        if (season.ring[place] == 'S') {
+            addSharp(environment, season.sharp, way * (kNearestRide + kFarthestRide) / 2.0f, angle);
+        } else if (season.ring[place] == 'F') {
+            addFly(environment, way * (place % 2 == 1 ? kFarthestRide : kNearestRide), angle);
+        }
+    }
+    environment.add<Frog_Stone>();
+}
+
+} // namespace
+
+Template environment(int index) {
+    const Season& season = seasons().at(static_cast<std::size_t>(index));
+    return [&season](Object& environment) { buildSeason(environment, season); };
+}
+
+} // namespace vantorel::frog
