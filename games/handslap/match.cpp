@@ -104,7 +104,9 @@ void GManager::CheckAndRunTrapAnimation() {
     }
 }
 
-int GManager::effectNumber(int draw) { return draw <= 25 ? 0 : draw <= 50 ? 1 : draw <= 75 ? 2 : 3; }
+int GManager::effectNumber(int draw) {
+    return draw <= 25 ? 0 : draw <= 50 ? 1 : draw <= 75 ? 2 : 3;
+}
 
 void GManager::EffectInstantiate() {
     const std::array effects{&hitEffect1, &hitEffect2, &hitEffect3, &hitEffect4};

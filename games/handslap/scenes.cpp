@@ -7,10 +7,10 @@ namespace {
 
 /// Red's hand lies this far below the middle of the screen, and blue's as far above.
 constexpr float kHandReach = 5;
-constexpr Vec2 kHandSize{3.2f, 4.4f};
+constexpr Vec2 kHandSize{4, 5.5f};
 /// Where a finger counts as on the hand: its palm and fingers, not its sleeve.
-constexpr Vec2 kTapArea{3.4f, 4.2f};
-constexpr float kSleeveWidth = 1.28f;
+constexpr Vec2 kTapArea{4.2f, 5.2f};
+constexpr float kSleeveWidth = 1.6f;
 /// Long enough to reach the edge of the screen from the far end of a slap.
 constexpr float kSleeveLength = 14;
 constexpr Vec2 kMatSize{10, 8.6f};
@@ -29,8 +29,8 @@ constexpr double kSaveSeconds = 1;
 /// The shares of a dodge at which the hand is clear, and starts back.
 constexpr float kClear = 0.12f;
 constexpr float kReturns = 0.6f;
-constexpr Vec2 kDodge{3.2f, -1.2f};
-constexpr float kDodgeTurn = 22;
+constexpr Vec2 kDodge{3.7f, -2.2f};
+constexpr float kDodgeTurn = 25;
 constexpr double kReadySeconds = 0.8;
 constexpr float kReadyBob = 0.18f;
 constexpr double kWaitSeconds = 2.4;
@@ -39,14 +39,14 @@ constexpr float kWaitSway = 3;
 constexpr Vec2 kShadowDrop{0.12f, -0.2f};
 constexpr float kShadowSpread = 6;
 
-constexpr Vec2 kArrowAt{0, 3};
+constexpr Vec2 kArrowAt{0, 3.7f};
 constexpr float kArrowSize = 1.3f;
 constexpr float kArrowBob = 0.25f;
 
 // On the screen, in pixels.
 constexpr Vec2 kScoreAt{-430, -230};
 constexpr Vec2 kExitAt{-474, 0};
-constexpr Vec2 kLampAt{440, -130};
+constexpr Vec2 kLampAt{430, -230};
 constexpr Vec2 kLampSize{120, 120};
 
 struct Level {
@@ -62,7 +62,7 @@ constexpr std::array kLevels{Level{0.2f, 2.2f, 0.36f, 0.8f}, Level{0.1f, 1.6f, 0
 
 void buildModeMenu(Scene& scene) {
     scene.add<SceneManage>();
-    kit::modeMenu(kGame, {.howToPlay = "Slap the other hand, or pull yours away. First to six.",
+    kit::modeMenu(kGame, {.howToPlay = "Tap to slap, or to pull away. First to six.",
                           .twoPlayers = SceneManage::PvP,
                           .computer = SceneManage::VsAI,
                           .back = SceneManage::BactoGameSelection});
@@ -124,7 +124,9 @@ struct Pose {
     bool over = false;
 };
 
-float between(float t, float from, float to) { return std::clamp((t - from) / (to - from), 0.f, 1.f); }
+float between(float t, float from, float to) {
+    return std::clamp((t - from) / (to - from), 0.f, 1.f);
+}
 
 Animator& animateHand(Object& hand, Object& picture, Object& shadow, AudioSource& voice) {
     const auto pose = [&picture, &shadow](const Pose& pose) {
@@ -208,7 +210,11 @@ Object& addChanceArrow(Object& hand) {
 /// A side's mat, and its hand on it. With `tappable` false no finger moves the hand.
 PController2& addHand(Scene& scene, Side side, bool tappable) {
     const float end = endOf(side);
-    scene.create({.name = "Mat", .at = {0, (kMatSize.y / 2 + 0.5f) * end}, .size = kMatSize, .order = -2})
+    scene
+        .create({.name = "Mat",
+                 .at = {0, (kMatSize.y / 2 + 0.5f) * end},
+                 .size = kMatSize,
+                 .order = -2})
         .add<Shape>({.colour = colourOf(side).lighter(0.6f),
                      .radius = 0.7f,
                      .outline = 0.08f,
@@ -224,9 +230,10 @@ PController2& addHand(Scene& scene, Side side, bool tappable) {
     shadow.add<Sprite>({.picture = "handslap/hand_shadow", .colour = kWhite.withAlpha(0.22f)});
     Object& picture = hand.child({.name = "Picture", .size = kHandSize, .order = 2});
     picture.add<Sprite>({.picture = painted("handslap/hand", colourOf(side))});
-    picture.child({.at = {0, -kHandSize.y / 2 - kSleeveLength / 2 + 0.3f},
-                   .size = {kSleeveWidth, kSleeveLength},
-                   .order = -1})
+    picture
+        .child({.at = {0, -kHandSize.y / 2 - kSleeveLength / 2 + 0.3f},
+                .size = {kSleeveWidth, kSleeveLength},
+                .order = -1})
         .add<Shape>({.colour = colourOf(side), .outline = 0.08f});
 
     animateHand(hand, picture, shadow, hand.add<AudioSource>());
@@ -235,8 +242,11 @@ PController2& addHand(Scene& scene, Side side, bool tappable) {
 
 /// A lamp by the middle of the screen for each side, that lights while a slap is on.
 Sprite& addLamp(Object& hud, Side side) {
-    return hud.child({.name = "Lamp", .at = {kLampAt.x, -kLampAt.y * endOf(side)}, .size = kLampSize,
-                      .angle = facing(side)})
+    return hud
+        .child({.name = "Lamp",
+                .at = {kLampAt.x, -kLampAt.y * endOf(side)},
+                .size = kLampSize,
+                .angle = facing(side)})
         .add<Sprite>();
 }
 
@@ -245,26 +255,28 @@ GManager& addMatch(Scene& scene, bool computer) {
     Object& hud = addCanvas();
     kit::countdown();
     scene.add<StartGameCountDown>();
-    auto& match = scene.create({.name = "GManager"})
-                      .add<GManager>({.redScoreText = kit::scoreBadge(hud, Side::Red, kScoreAt),
-                                      .blueScoreText = kit::scoreBadge(hud, Side::Blue, Vec2{kScoreAt.x, -kScoreAt.y}),
-                                      .redWinPanel = kit::winPanel(Side::Red, false).panel,
-                                      .blueWinPanel = kit::winPanel(Side::Blue, false).panel,
-                                      .redArrow = addLamp(hud, Side::Red),
-                                      .blueArrow = addLamp(hud, Side::Blue),
-                                      .lightSprite = painted("handslap/arrow", kSun),
-                                      .darkSprite = painted("handslap/arrow", kNight.lighter(0.35f)),
-                                      .hitEffect1 = slapEffect("handslap/burst", kSun, 0),
-                                      .hitEffect2 = slapEffect("handslap/burst", kRed.lighter(0.3f), 15),
-                                      .hitEffect3 = slapEffect("handslap/puff", kCream, 0),
-                                      .hitEffect4 = slapEffect("handslap/puff", kSun, 20),
-                                      .player1 = addHand(scene, Side::Red, true),
-                                      .player2 = addHand(scene, Side::Blue, !computer),
-                                      .audioClip1 = &kSlapSound,
-                                      .audioClip2 = &kDodgeSound,
-                                      .audioClip3 = &sounds::kWhistle,
-                                      .audioClip4 = &sounds::kWin,
-                                      .isAI = computer});
+    auto& match =
+        scene.create({.name = "GManager"})
+            .add<GManager>(
+                {.redScoreText = kit::scoreBadge(hud, Side::Red, kScoreAt),
+                 .blueScoreText = kit::scoreBadge(hud, Side::Blue, Vec2{kScoreAt.x, -kScoreAt.y}),
+                 .redWinPanel = kit::winPanel(Side::Red, false).panel,
+                 .blueWinPanel = kit::winPanel(Side::Blue, false).panel,
+                 .redArrow = addLamp(hud, Side::Red),
+                 .blueArrow = addLamp(hud, Side::Blue),
+                 .lightSprite = painted("handslap/arrow", kSun),
+                 .darkSprite = painted("handslap/arrow", kNight.lighter(0.35f)),
+                 .hitEffect1 = slapEffect("handslap/burst", kSun, 0),
+                 .hitEffect2 = slapEffect("handslap/burst", kRed.lighter(0.3f), 15),
+                 .hitEffect3 = slapEffect("handslap/puff", kCream, 0),
+                 .hitEffect4 = slapEffect("handslap/puff", kSun, 20),
+                 .player1 = addHand(scene, Side::Red, true),
+                 .player2 = addHand(scene, Side::Blue, !computer),
+                 .audioClip1 = &kSlapSound,
+                 .audioClip2 = &kDodgeSound,
+                 .audioClip3 = &sounds::kWhistle,
+                 .audioClip4 = &sounds::kWin,
+                 .isAI = computer});
     match.object().add<AudioSource>();
     match.redArrow->picture = match.blueArrow->picture = match.darkSprite;
     kit::exitButton(hud, kExitAt, StartGameCountDown::ExitButton);

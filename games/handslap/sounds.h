@@ -36,25 +36,21 @@ inline const Sound kPullSound{{{.wave = Wave::Noise,
                               0.3f};
 
 /// Skin on skin: a sharp crack over a dull thud.
-inline const Sound kSlapSound{{{.wave = Wave::Noise,
-                                .seconds = 0.09f,
-                                .attack = 0.001f,
-                                .decay = 14,
-                                .lowPass = 9000,
-                                .highPass = 1400},
-                               {.wave = Wave::Noise,
-                                .seconds = 0.2f,
-                                .gain = 0.6f,
-                                .attack = 0.001f,
-                                .decay = 9,
-                                .lowPass = 1200},
-                               {.pitch = 170,
-                                .slideTo = 80,
-                                .seconds = 0.16f,
-                                .gain = 0.7f,
-                                .attack = 0.001f,
-                                .decay = 8}},
-                              0.6f};
+inline const Sound kSlapSound{
+    {{.wave = Wave::Noise,
+      .seconds = 0.09f,
+      .attack = 0.001f,
+      .decay = 14,
+      .lowPass = 9000,
+      .highPass = 1400},
+     {.wave = Wave::Noise,
+      .seconds = 0.2f,
+      .gain = 0.6f,
+      .attack = 0.001f,
+      .decay = 9,
+      .lowPass = 1200},
+     {.pitch = 170, .slideTo = 80, .seconds = 0.16f, .gain = 0.7f, .attack = 0.001f, .decay = 8}},
+    0.6f};
 
 /// The slap meets only the table, and the quick hand crows.
 inline const Sound kDodgeSound{
