@@ -57,7 +57,7 @@ struct Level {
 };
 /// Every level sometimes pulls away in time and sometimes too late, but never so late that the
 /// exchange is over, which would be a flinch.
-constexpr std::array kLevels{Level{0.2f, 2.2f, 0.36f, 0.8f}, Level{0.1f, 1.6f, 0.3f, 0.64f},
+constexpr std::array kLevels{Level{0.2f, 2.2f, 0.34f, 0.74f}, Level{0.1f, 1.6f, 0.28f, 0.6f},
                              Level{0, 1.0f, 0.24f, 0.56f}};
 
 void buildModeMenu(Scene& scene) {
