@@ -210,15 +210,16 @@ Object& addChanceArrow(Object& hand) {
 /// A side's mat, and its hand on it. With `tappable` false no finger moves the hand.
 PController2& addHand(Scene& scene, Side side, bool tappable) {
     const float end = endOf(side);
-    scene
-        .create({.name = "Mat",
-                 .at = {0, (kMatSize.y / 2 + 0.5f) * end},
-                 .size = kMatSize,
-                 .order = -2})
-        .add<Shape>({.colour = colourOf(side).lighter(0.6f),
-                     .radius = 0.7f,
-                     .outline = 0.08f,
-                     .shadow = {0, -0.14f}});
+    Object& mat = scene.create(
+        {.name = "Mat", .at = {0, (kMatSize.y / 2 + 0.5f) * end}, .size = kMatSize, .order = -2});
+    mat.add<Shape>({.colour = colourOf(side).lighter(0.6f),
+                    .radius = 0.7f,
+                    .outline = 0.08f,
+                    .shadow = {0, -0.14f}});
+    mat.child({.size = kMatSize - 0.8f})
+        .add<Sprite>({.picture = "shell/dot",
+                      .colour = colourOf(side).withAlpha(0.3f),
+                      .tile = {0.7f, 0.7f}});
 
     Object& hand = scene.create({.name = side == Side::Red ? "Red hand" : "Blue hand",
                                  .at = {0, kHandReach * end},
@@ -250,6 +251,13 @@ Sprite& addLamp(Object& hud, Side side) {
         .add<Sprite>();
 }
 
+/// Blue's score faces blue, or red when blue is the computer.
+Label& addBlueScore(Object& hud, bool computer) {
+    Label& score = kit::scoreBadge(hud, Side::Blue, {kScoreAt.x, -kScoreAt.y});
+    if (computer) score.object().parent()->setLocalAngle(0);
+    return score;
+}
+
 GManager& addMatch(Scene& scene, bool computer) {
     kit::backdrop(kGame.colour);
     Object& hud = addCanvas();
@@ -257,26 +265,25 @@ GManager& addMatch(Scene& scene, bool computer) {
     scene.add<StartGameCountDown>();
     auto& match =
         scene.create({.name = "GManager"})
-            .add<GManager>(
-                {.redScoreText = kit::scoreBadge(hud, Side::Red, kScoreAt),
-                 .blueScoreText = kit::scoreBadge(hud, Side::Blue, Vec2{kScoreAt.x, -kScoreAt.y}),
-                 .redWinPanel = kit::winPanel(Side::Red, false).panel,
-                 .blueWinPanel = kit::winPanel(Side::Blue, false).panel,
-                 .redArrow = addLamp(hud, Side::Red),
-                 .blueArrow = addLamp(hud, Side::Blue),
-                 .lightSprite = painted("handslap/arrow", kSun),
-                 .darkSprite = painted("handslap/arrow", kNight.lighter(0.35f)),
-                 .hitEffect1 = slapEffect("handslap/burst", kSun, 0),
-                 .hitEffect2 = slapEffect("handslap/burst", kRed.lighter(0.3f), 15),
-                 .hitEffect3 = slapEffect("handslap/puff", kCream, 0),
-                 .hitEffect4 = slapEffect("handslap/puff", kSun, 20),
-                 .player1 = addHand(scene, Side::Red, true),
-                 .player2 = addHand(scene, Side::Blue, !computer),
-                 .audioClip1 = &kSlapSound,
-                 .audioClip2 = &kDodgeSound,
-                 .audioClip3 = &sounds::kWhistle,
-                 .audioClip4 = &sounds::kWin,
-                 .isAI = computer});
+            .add<GManager>({.redScoreText = kit::scoreBadge(hud, Side::Red, kScoreAt),
+                            .blueScoreText = addBlueScore(hud, computer),
+                            .redWinPanel = kit::winPanel(Side::Red, false).panel,
+                            .blueWinPanel = kit::winPanel(Side::Blue, false).panel,
+                            .redArrow = addLamp(hud, Side::Red),
+                            .blueArrow = addLamp(hud, Side::Blue),
+                            .lightSprite = painted("handslap/arrow", kSun),
+                            .darkSprite = painted("handslap/arrow", kNight.lighter(0.35f)),
+                            .hitEffect1 = slapEffect("handslap/burst", kSun, 0),
+                            .hitEffect2 = slapEffect("handslap/burst", kRed.lighter(0.3f), 15),
+                            .hitEffect3 = slapEffect("handslap/puff", kCream, 0),
+                            .hitEffect4 = slapEffect("handslap/puff", kSun, 20),
+                            .player1 = addHand(scene, Side::Red, true),
+                            .player2 = addHand(scene, Side::Blue, !computer),
+                            .audioClip1 = &kSlapSound,
+                            .audioClip2 = &kDodgeSound,
+                            .audioClip3 = &sounds::kWhistle,
+                            .audioClip4 = &sounds::kWin,
+                            .isAI = computer});
     match.object().add<AudioSource>();
     match.redArrow->picture = match.blueArrow->picture = match.darkSprite;
     kit::exitButton(hud, kExitAt, StartGameCountDown::ExitButton);
