@@ -6,8 +6,6 @@ namespace {
 /// Seconds before the computer's slap, on top of its drawn wait.
 constexpr double kComputerPause = 2;
 constexpr double kResultPause = 1.5;
-/// How far from the manager the hands lie.
-constexpr float kHandReach = 5;
 constexpr double kEffectSeconds = 1;
 constexpr Vec2 kScorePunch{0.3f, 0.3f};
 constexpr double kScorePunchSeconds = 0.6;

@@ -6,6 +6,8 @@ namespace vantorel::handslap {
 
 /// The points that win the match.
 inline constexpr int kPointsToWin = 6;
+/// Red's hand lies this far below the manager, and blue's as far above.
+inline constexpr float kHandReach = 5;
 
 struct MatchPieces {
     /// The random part of the computer's wait before it slaps, in seconds.

@@ -5,8 +5,6 @@
 namespace vantorel::handslap {
 namespace {
 
-/// Red's hand lies this far below the middle of the screen, and blue's as far above.
-constexpr float kHandReach = 5;
 constexpr Vec2 kHandSize{4, 5.5f};
 /// Where a finger counts as on the hand: its palm and fingers, not its sleeve.
 constexpr Vec2 kTapArea{4.2f, 5.2f};
@@ -17,9 +15,11 @@ constexpr Vec2 kMatSize{10, 8.6f};
 
 // How a hand moves, in its own units, turned to face the other hand, and in seconds.
 constexpr double kHitSeconds = 1.4;
-/// The shares of the slap at which the hand is raised highest, lands, and is back at rest.
+/// The shares of the slap at which the hand is raised highest, lands, lifts off again, and is back
+/// at rest.
 constexpr float kRaised = 0.2f;
 constexpr float kLands = 0.5f;
+constexpr float kPressed = 0.58f;
 constexpr float kBack = 0.9f;
 constexpr float kRaiseBack = 0.5f;
 constexpr float kRaiseLift = 0.25f;
@@ -31,23 +31,28 @@ constexpr float kClear = 0.12f;
 constexpr float kReturns = 0.6f;
 constexpr Vec2 kDodge{3.7f, -2.2f};
 constexpr float kDodgeTurn = 25;
+constexpr float kDodgeLift = 0.05f;
 constexpr double kReadySeconds = 0.8;
 constexpr float kReadyBob = 0.18f;
+constexpr float kReadyLift = 0.04f;
 constexpr double kWaitSeconds = 2.4;
 constexpr float kWaitSway = 3;
 /// The shadow falls this far, and again this far for each share of lift.
 constexpr Vec2 kShadowDrop{0.12f, -0.2f};
 constexpr float kShadowSpread = 6;
+/// A raised hand's shadow grows by this share of its lift.
+constexpr float kShadowSwell = 0.6f;
 
-constexpr Vec2 kArrowAt{0, 3.7f};
-constexpr float kArrowSize = 1.3f;
-constexpr float kArrowBob = 0.25f;
+/// Beyond the fingertips.
+constexpr Vec2 kChanceArrowAt{0, 3.7f};
+constexpr float kChanceArrowSize = 1.3f;
+constexpr float kChanceArrowBob = 0.25f;
 
 // On the screen, in pixels.
 constexpr Vec2 kScoreAt{-430, -230};
 constexpr Vec2 kExitAt{-474, 0};
-constexpr Vec2 kLampAt{430, -230};
-constexpr Vec2 kLampSize{120, 120};
+constexpr Vec2 kExchangeArrowAt{430, -230};
+constexpr Vec2 kExchangeArrowSize{120, 120};
 
 struct Level {
     float hitMin;
@@ -135,7 +140,7 @@ Animator& animateHand(Object& hand, Object& picture, Object& shadow, AudioSource
         picture.setLocalAngle(pose.angle);
         picture.order = pose.over ? 6 : 2;
         shadow.setLocalPosition(pose.offset + kShadowDrop * (1 + kShadowSpread * pose.lift));
-        shadow.setScale(1 + pose.lift * 0.6f);
+        shadow.setScale(1 + kShadowSwell * pose.lift);
         shadow.setLocalAngle(pose.angle);
     };
     // Up and back, down hard on the other hand, a moment pressed there, and home.
@@ -150,7 +155,7 @@ Animator& animateHand(Object& hand, Object& picture, Object& shadow, AudioSource
                          .lift = kRaiseLift * (1 - way),
                          .over = true});
         }
-        const float way = ease::inOutQuad(between(t, kLands + 0.08f, kBack));
+        const float way = ease::inOutQuad(between(t, kPressed, kBack));
         pose({.offset = {0, kSlapReach * (1 - way)}, .over = true});
     };
     const auto dodge = [pose](float side) {
@@ -158,12 +163,12 @@ Animator& animateHand(Object& hand, Object& picture, Object& shadow, AudioSource
             const float way = t < kClear ? ease::outQuad(t / kClear)
                                          : 1 - ease::inOutQuad(between(t, kReturns, 1));
             pose({.offset = kDodge * Vec2{side, 1} * way,
-                  .lift = 0.05f * way,
+                  .lift = kDodgeLift * way,
                   .angle = kDodgeTurn * side * way});
         };
     };
     const auto ready = [pose](float t) {
-        pose({.offset = {0, kReadyBob * std::sin(2 * kPi * t)}, .lift = 0.04f});
+        pose({.offset = {0, kReadyBob * std::sin(2 * kPi * t)}, .lift = kReadyLift});
     };
     const auto wait = [pose](float t) { pose({.angle = kWaitSway * std::sin(2 * kPi * t)}); };
     const auto sound = [&voice](const Sound& sound) {
@@ -200,10 +205,10 @@ Animator& animateHand(Object& hand, Object& picture, Object& shadow, AudioSource
 
 /// An arrow from the attacker's hand towards the other, that bobs while it shows.
 Object& addChanceArrow(Object& hand) {
-    Object& arrow = hand.child({.name = "Arrow", .at = kArrowAt, .order = 1});
-    Object& picture = arrow.child({.size = Vec2{kArrowSize}});
+    Object& arrow = hand.child({.name = "Arrow", .at = kChanceArrowAt, .order = 1});
+    Object& picture = arrow.child({.size = Vec2{kChanceArrowSize}});
     picture.add<Sprite>({.picture = painted("handslap/arrow", kSun)});
-    moveLocalYTo(picture, kArrowBob, kReadySeconds / 2).ease(ease::inOutSine).pingPong();
+    moveLocalYTo(picture, kChanceArrowBob, kReadySeconds / 2).ease(ease::inOutSine).pingPong();
     return arrow;
 }
 
@@ -241,14 +246,14 @@ PController2& addHand(Scene& scene, Side side, bool tappable) {
     return hand.add<PController2>({.chanceArrow = addChanceArrow(hand)});
 }
 
-/// A lamp by the middle of the screen for each side, that lights while a slap is on.
-Sprite& addLamp(Object& hud, Side side) {
+/// An arrow at the side of a mat, pointing at the other, that lights while a slap is on.
+Sprite& addExchangeArrow(Object& hud, Side side, std::string picture) {
     return hud
-        .child({.name = "Lamp",
-                .at = {kLampAt.x, -kLampAt.y * endOf(side)},
-                .size = kLampSize,
+        .child({.name = "Exchange",
+                .at = {kExchangeArrowAt.x, -kExchangeArrowAt.y * endOf(side)},
+                .size = kExchangeArrowSize,
                 .angle = facing(side)})
-        .add<Sprite>();
+        .add<Sprite>({.picture = std::move(picture)});
 }
 
 /// Blue's score faces blue, or red when blue is the computer.
@@ -259,6 +264,7 @@ Label& addBlueScore(Object& hud, bool computer) {
 }
 
 GManager& addMatch(Scene& scene, bool computer) {
+    const std::string unlit = painted("handslap/arrow", kNight.lighter(0.35f));
     kit::backdrop(kGame.colour);
     Object& hud = addCanvas();
     kit::countdown();
@@ -269,10 +275,10 @@ GManager& addMatch(Scene& scene, bool computer) {
                             .blueScoreText = addBlueScore(hud, computer),
                             .redWinPanel = kit::winPanel(Side::Red, false).panel,
                             .blueWinPanel = kit::winPanel(Side::Blue, false).panel,
-                            .redArrow = addLamp(hud, Side::Red),
-                            .blueArrow = addLamp(hud, Side::Blue),
+                            .redArrow = addExchangeArrow(hud, Side::Red, unlit),
+                            .blueArrow = addExchangeArrow(hud, Side::Blue, unlit),
                             .lightSprite = painted("handslap/arrow", kSun),
-                            .darkSprite = painted("handslap/arrow", kNight.lighter(0.35f)),
+                            .darkSprite = unlit,
                             .hitEffect1 = slapEffect("handslap/burst", kSun, 0),
                             .hitEffect2 = slapEffect("handslap/burst", kRed.lighter(0.3f), 15),
                             .hitEffect3 = slapEffect("handslap/puff", kCream, 0),
@@ -285,7 +291,6 @@ GManager& addMatch(Scene& scene, bool computer) {
                             .audioClip4 = &sounds::kWin,
                             .isAI = computer});
     match.object().add<AudioSource>();
-    match.redArrow->picture = match.blueArrow->picture = match.darkSprite;
     kit::exitButton(hud, kExitAt, StartGameCountDown::ExitButton);
     return match;
 }
