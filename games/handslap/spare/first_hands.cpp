@@ -99,8 +99,8 @@ void PController::onFrame() {
     }
     if (match.isTurnChanging) return;
     const Pointer& pointer = input().primary();
-    if (!Timer_Counter::instance->GameStart || !pointer.pressed ||
-        !rb.at(0)->contains(pointer.world()))
+    if (!pointer.pressed || !rb.at(0)->contains(pointer.world()) ||
+        !Timer_Counter::instance->GameStart)
         return;
     logInfo("Clicked");
     if (!isTurn) return RunAnimation(random().whole(1, 10) % 2 == 0 ? save : save2);

@@ -15,7 +15,7 @@ bool same(Vec2 a, Vec2 b) { return dot(a - b, a - b) < kSame; }
 
 bool PlayerController::held() {
     const Pointer& pointer = input().primary();
-    if (!Timer_Counter::instance->GameStart || !pointer.held || !rb->contains(pointer.world()))
+    if (!pointer.held || !rb->contains(pointer.world()) || !Timer_Counter::instance->GameStart)
         return false;
     pos = pointer.world();
     return true;
@@ -56,8 +56,8 @@ void PlayerController::onTriggerEnter(Collider& other) {
 
 void PlayerController2::onFrame() {
     const Pointer& pointer = input().primary();
-    if (!isTurn || !Timer_Counter::instance->GameStart || !pointer.held ||
-        !rb->contains(pointer.world()))
+    if (!isTurn || !pointer.held || !rb->contains(pointer.world()) ||
+        !Timer_Counter::instance->GameStart)
         return;
     pos = pointer.world();
     _animator->setTrigger(hit);
