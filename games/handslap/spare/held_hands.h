@@ -5,6 +5,7 @@
 // Two takes on a hand that acts while a finger is held on it. Neither scores.
 namespace vantorel::handslap {
 
+/// What both hold: the hand's body and animator, and its triggers.
 struct HeldHandPieces {
     Ref<Body> rb;
     Ref<Animator> _animator;
@@ -40,18 +41,9 @@ private:
     void endMove();
 };
 
-struct ReadingHandPieces {
-    Ref<Body> rb;
-    Ref<Animator> _animator;
-    std::string hit = "hit";
-    std::string chance = "chance";
-    std::string save = "save";
-    std::string heldBack = "heldBack";
-};
-
 /// Tells what the hands are doing from the way its body moves, and blocks both hands while a move
 /// plays out.
-class PlayerController2 : public With<ReadingHandPieces> {
+class PlayerController2 : public With<HeldHandPieces> {
 public:
     bool isAttacking = false;
     bool enemyDidNothing = false;
