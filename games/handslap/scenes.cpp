@@ -14,6 +14,8 @@ constexpr float kSleeveLength = 14;
 constexpr Vec2 kMatSize{10, 8.6f};
 
 // How a hand moves, in its own units, turned to face the other hand, and in seconds.
+/// A tap shows in its own frame: the hand starts its move this share of the way along.
+constexpr float kStartle = 0.2f;
 constexpr double kHitSeconds = 1.4;
 /// The shares of the slap at which the hand is raised highest, lands, lifts off again, and is back
 /// at rest.
@@ -146,7 +148,7 @@ Animator& animateHand(Object& hand, Object& picture, Object& shadow, AudioSource
     // Up and back, down hard on the other hand, a moment pressed there, and home.
     const auto slap = [pose](float t) {
         if (t < kRaised) {
-            const float way = ease::outQuad(t / kRaised);
+            const float way = lerp(kStartle, 1.f, ease::outQuad(t / kRaised));
             return pose({.offset = {0, -kRaiseBack * way}, .lift = kRaiseLift * way, .over = true});
         }
         if (t < kLands) {
@@ -160,7 +162,7 @@ Animator& animateHand(Object& hand, Object& picture, Object& shadow, AudioSource
     };
     const auto dodge = [pose](float side) {
         return [pose, side](float t) {
-            const float way = t < kClear ? ease::outQuad(t / kClear)
+            const float way = t < kClear ? lerp(kStartle, 1.f, ease::outQuad(t / kClear))
                                          : 1 - ease::inOutQuad(between(t, kReturns, 1));
             pose({.offset = kDodge * Vec2{side, 1} * way,
                   .lift = kDodgeLift * way,
