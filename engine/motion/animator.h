@@ -54,6 +54,8 @@ public:
     std::string stateName() const { return current_ ? states_[*current_].name : ""; }
     /// The passes played since the state was entered: 1.5 is half-way through the second.
     float progress() const;
+    /// The length of one pass of the present state, in seconds; 0 before there is one.
+    double stateSeconds() const { return current_ ? states_[*current_].seconds : 0; }
 
     void onEnable() override;
     void onLateFrame() override;

@@ -145,6 +145,7 @@ TEST_F(Motions, AnAnimatorFollowsTriggersFlagsAndIntegers) {
     const Vec2 left = object.position();
     step(2);
     EXPECT_EQ(animator.stateName(), "Hit");
+    EXPECT_EQ(animator.stateSeconds(), 0.1);
     EXPECT_EQ(object.position(), left) << "a state's tweens end with it";
 }
 

@@ -4,9 +4,12 @@
 
 namespace vantorel::handslap {
 
+void defineScenes(Scene& scene);
+
 inline constexpr Game kGame{.name = "handslap",
                             .title = "Hand slap",
                             .firstScene = "StartScene_Handslap",
-                            .colour = rgb(0xFFD966)};
+                            .colour = rgb(0xFFD966),
+                            .defineScenes = defineScenes};
 
 } // namespace vantorel::handslap
