@@ -23,7 +23,10 @@ public:
 private:
     static constexpr float kArrived = 0.25f;
     static constexpr float kCarelessness = 0.06f;
-    static constexpr float kDawdling = 0.05f;
+    static constexpr float kDawdling = 0.04f;
+    /// The time on a tile at which a watchful person steps off it, and one who has looked away.
+    static constexpr float kAlarm = 3;
+    static constexpr float kNeverLooks = 100;
 
     struct Walk {
         Ref<BrokenTile_Tile> target;
@@ -35,25 +38,30 @@ private:
         const Object& stick = player.fixedJoystick->object();
         if (!player.canStart || BrokenTile_TileGenerator::roundComplete || !stick.active()) {
             walk.target = {};
+            walk.patience = dice.real(0.3f, 1.2f);
             if (rig.finger(finger)) rig.lift(finger);
             return;
         }
         const BrokenTile_Tile* here = player.currentTile.get();
-        if (!walk.target && here && here->timeOnTile >= walk.patience) walk.target = choose(*here);
+        // A tile that shakes is left at once, whatever the plan was.
+        const bool shaking = here && here->timeOnTile >= kAlarm;
+        if (!walk.target && here && (here->timeOnTile >= walk.patience || shaking))
+            walk.target = choose(*here, player);
         if (!walk.target) return;
 
         const Vec2 way = walk.target->object().position() - player.object().position();
         if (length(way) < kArrived) {
             walk.target = {};
-            walk.patience = dice.chance(kDawdling) ? dice.real(3.8f, 4.6f) : dice.real(0.4f, 2.6f);
+            walk.patience = dice.chance(kDawdling) ? kNeverLooks : dice.real(0.3f, 2.4f);
             rig.lift(finger);
             return;
         }
         rig.touch(finger, screenPoint(stick) + normalized(way) * player.fixedJoystick->range * 0.9f);
     }
 
-    BrokenTile_Tile* choose(const BrokenTile_Tile& here) {
+    BrokenTile_Tile* choose(const BrokenTile_Tile& here, const BrokenTile_Player& player) {
         const auto& match = *BrokenTile_TileGenerator::instance;
+        const BrokenTile_Tile* rival = match.opponentOf(player).currentTile.get();
         BrokenTile_Tile* best = nullptr;
         float bestScore = 1e9f;
         const bool careless = dice.chance(kCarelessness);
@@ -70,7 +78,8 @@ private:
                 const bool hole = tile->thisSprite->colour.a < 0.5f;
                 const bool edge = x == 0 || y == 0 || x == match.width - 1 || y == match.height - 1;
                 float score = tile->timeOnTile + 0.6f * static_cast<float>(tile->playerOnTileCount) +
-                              (edge ? 0.8f : 0) + (hole ? 100 : 0) + dice.real(0, 1.2f);
+                              (edge ? 0.8f : 0) + (hole ? 100 : 0) + dice.real(0, 1.2f) +
+                              (rival && tile->CalculateManhattanDistance(*rival) <= 1 ? 1.5f : 0);
                 if (careless) score = dice.real(0, 1);
                 if (score < bestScore) {
                     bestScore = score;
