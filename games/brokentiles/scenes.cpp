@@ -20,9 +20,9 @@ constexpr Colour kSnow = rgb(0xF4FBFF);
 constexpr float kBorderThickness = 1;
 /// A person's speed factor: 2.6 units a second.
 constexpr float kMoveSpeed = 130;
-/// Players walk at a tenth of their size; the look is 14 units across.
+/// Players walk at a tenth of their size; the look is 16 units across.
 constexpr float kPlayerScale = 0.1f;
-constexpr float kLookSize = 14;
+constexpr float kLookSize = 16;
 /// Under 1 at the entrance's scale of a half, so that a landing player meets only its own tile.
 constexpr float kPlayerRadius = 1.8f;
 constexpr int kPlayerLayer = 1;
@@ -178,7 +178,7 @@ BrokenTile_Player& addPlayer(Scene& scene, Object& hud, Side side) {
          .winParticle2 = cheers(player, "shell/star", {kSun, kCream})});
     if (!red) player.add<BrokenTile_AIPlayer>().setEnabled(false);
 
-    Object& shadow = scene.create({.name = "Shadow", .size = {12, 12}, .order = 2});
+    Object& shadow = scene.create({.name = "Shadow", .size = {14, 14}, .order = 2});
     shadow.add<Sprite>({.picture = "brokentiles/shadow"});
     shadow.add<BrokenTile_ShadowController>(
         {.player = player, .offset = {0.1f, -0.18f}, .scaleMultiplier = 1});
@@ -259,7 +259,7 @@ void buildMatch(Scene& scene) {
     auto slider = std::make_shared<Ref<Slider>>();
     const kit::Menus menus = kit::menuWithLevels(
         kGame,
-        {.howToPlay = "Keep off cracked ice and the snow. First to 3.",
+        {.howToPlay = "Step off the ice before it breaks. First to 3.",
          .twoPlayers = menu.handler(&BrokenTile_MainMenu::OnClickVsFriend),
          .back = BrokenTile_MainMenu::BackToHub},
         [handle, slider] {

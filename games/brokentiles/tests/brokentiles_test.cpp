@@ -5,6 +5,7 @@
 #include "games/brokentiles/game.h"
 #include "games/brokentiles/menus.h"
 #include "games/brokentiles/players.h"
+#include "games/brokentiles/spare/ui_manager.h"
 #include "games/brokentiles/tile.h"
 #include "tools/rig/rig.h"
 
@@ -228,6 +229,24 @@ TEST_F(BrokenTiles, NoMoreThanThreeFishAndNoneLivesPastTenSeconds) {
     }
     EXPECT_LE(oldest, 10.05);
     EXPECT_GE(born.size(), 3u);
+}
+
+TEST(BrokenTilesScreens, TheSwitcherShowsScreensByKindAndIgnoresUnknownKinds) {
+    Rig rig{kGame};
+    auto& screens = scene().add<UIManager>();
+    Object& menu = scene().create({.name = "Menu"});
+    Object& result = scene().create({.name = "Result", .active = false});
+    screens.uiScreens = {{"Menu", UIScreens_ENM::MainMenuScreen, menu},
+                         {"Result", UIScreens_ENM::resultScreen, result}};
+    screens.ShowNextScreenAndHideAllOtherScreen(UIScreens_ENM::shopScreen, true);
+    EXPECT_TRUE(menu.activeSelf());
+    screens.ShowNextScreenAndHideAllOtherScreen(UIScreens_ENM::resultScreen, false);
+    EXPECT_FALSE(menu.activeSelf());
+    EXPECT_TRUE(result.activeSelf());
+    screens.ShowNextScreenAndHideCurrentScreen(UIScreens_ENM::MainMenuScreen,
+                                               UIScreens_ENM::resultScreen);
+    EXPECT_TRUE(menu.activeSelf());
+    EXPECT_FALSE(result.activeSelf());
 }
 
 } // namespace
