@@ -81,7 +81,8 @@ BrokenTile_Tile* BrokenTile_AIPlayer::GetLessRandomTile() {
         }
     }
     if (!fresh.empty())
-        return fresh[static_cast<std::size_t>(random().whole(0, static_cast<int>(fresh.size()) - 1))];
+        return fresh[static_cast<std::size_t>(
+            random().whole(0, static_cast<int>(fresh.size()) - 1))];
     return match().GetTile(random().whole(0, boardWidth - 1), random().whole(0, boardHeight - 1));
 }
 
@@ -150,8 +151,8 @@ void BrokenTile_AIPlayer::onPhysicsStep() {
         const Vec2 target = nextTile->object().position();
         const Vec2 way = target - here;
         const Quat facing = turnAbout(kAxisZ, glm::degrees(std::atan2(way.y, way.x)) - 90);
-        object().setRotation(
-            glm::slerp(object().rotation(), facing, std::min(1.0f, moveSpeed * kTurnRate * kPhysicsStep)));
+        object().setRotation(glm::slerp(object().rotation(), facing,
+                                        std::min(1.0f, moveSpeed * kTurnRate * kPhysicsStep)));
         object().setPosition(moveTowards(here, target, moveSpeed * kPhysicsStep));
         if (distance(object().position(), target) < kArrived) {
             currentTile = nextTile;

@@ -10,9 +10,8 @@ void FishMovementManager::onFrame() {
     if (timer < spawnInterval || static_cast<int>(activeFish.size()) >= maxFishCount) return;
     Object& made = scene().spawn(fish);
     activeFish.emplace_back(made);
-    made.get<FishMovement>().OnFishDestroyed.connect(*this, [this, gone = Ref<Object>(made)] {
-        std::erase(activeFish, gone);
-    });
+    made.get<FishMovement>().OnFishDestroyed.connect(
+        *this, [this, gone = Ref<Object>(made)] { std::erase(activeFish, gone); });
     timer = 0;
 }
 
@@ -22,8 +21,8 @@ void FishMovement::onEnable() {
     screenBounds = view.view().max;
     direction = random().real(0, 1) < 0.5f ? -1.0f : 1.0f;
     const float y = random().real(eye.y - screenBounds.y, eye.y + screenBounds.y);
-    const float x = direction > 0 ? eye.x - screenBounds.x - fishWidth
-                                  : eye.x + screenBounds.x + fishWidth;
+    const float x =
+        direction > 0 ? eye.x - screenBounds.x - fishWidth : eye.x + screenBounds.x + fishWidth;
     object().setPosition(Vec3{x, y, 0});
     logInfo("Fish starting position: {}, {}", x, y);
     if (fishBody) fishBody->setLocalRotation(turnAbout(kAxisY, direction > 0 ? 180 : 0));

@@ -44,9 +44,8 @@ void BrokenTile_TileGenerator::OnClickPlay() {
 // The grid comes up one row a frame.
 Routine BrokenTile_TileGenerator::GenerateTiles() {
     OnClickPlay();
-    camera().object().setPosition(
-        Vec3{static_cast<float>(width) * tileSize - 0.5f, static_cast<float>(height) * tileSize,
-             kCameraDepth});
+    camera().object().setPosition(Vec3{static_cast<float>(width) * tileSize - 0.5f,
+                                       static_cast<float>(height) * tileSize, kCameraDepth});
     tilesArray.assign(static_cast<std::size_t>(width),
                       std::vector<Ref<BrokenTile_Tile>>(static_cast<std::size_t>(height)));
     Object& holder = object().childAt(0);

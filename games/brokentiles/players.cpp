@@ -37,8 +37,8 @@ void BrokenTile_Player::halt() {
 void BrokenTile_Player::onStart() {
     playerRotation = object().rotation();
     const bool blue = object().find<BrokenTile_AIPlayer>() != nullptr;
-    currentTile = match().GetTile(blue ? kBlueStart[0] : kRedStart[0],
-                                  blue ? kBlueStart[1] : kRedStart[1]);
+    currentTile =
+        match().GetTile(blue ? kBlueStart[0] : kRedStart[0], blue ? kBlueStart[1] : kRedStart[1]);
     score = 0;
     if (!instance) instance = *this;
     rb = object().get<Body>();
@@ -156,8 +156,7 @@ Routine BrokenTile_Player::sinkAway(std::optional<Vec2> into) {
 // Touching the border loses the round, once: while one is being decided nothing else counts.
 void BrokenTile_Player::onContactEnter(const Contact& contact) {
     if (!contact.other.object().find<BrokenTile_OuterColliders>()) return;
-    if (BrokenTile_TileGenerator::roundComplete || BrokenTile_TileGenerator::isGameComplete)
-        return;
+    if (BrokenTile_TileGenerator::roundComplete || BrokenTile_TileGenerator::isGameComplete) return;
     beginLoss();
     canCheckOutOfBounds = false;
     start(loseAtBorder());

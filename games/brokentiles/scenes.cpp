@@ -33,7 +33,8 @@ constexpr float kEdgeX = 474;
 constexpr float kScoreY = 90;
 
 Vec2 worldOfTile(std::array<int, 2> cell) {
-    return Vec2{kFirstTile} + Vec2{2.0f * static_cast<float>(cell[0]), 2.0f * static_cast<float>(cell[1])};
+    return Vec2{kFirstTile} +
+           Vec2{2.0f * static_cast<float>(cell[0]), 2.0f * static_cast<float>(cell[1])};
 }
 
 void buildTile(Object& tile) {
@@ -93,8 +94,10 @@ void buildFish(Object& fish) {
 /// The walker's look, its feet and its moods.
 Animator& animateWalker(Object& player, Object& look, bool red) {
     const float ahead = red ? 1 : -1;
-    Object& left = look.child({.name = "Left foot", .at = {-2.6f, 0}, .size = {2.8f, 3.6f}, .order = -1});
-    Object& right = look.child({.name = "Right foot", .at = {2.6f, 0}, .size = {2.8f, 3.6f}, .order = -1});
+    Object& left =
+        look.child({.name = "Left foot", .at = {-2.6f, 0}, .size = {2.8f, 3.6f}, .order = -1});
+    Object& right =
+        look.child({.name = "Right foot", .at = {2.6f, 0}, .size = {2.8f, 3.6f}, .order = -1});
     for (Object* foot : {&left, &right}) {
         foot->add<Sprite>({.picture = "brokentiles/boot", .flipY = !red});
     }
@@ -199,11 +202,10 @@ void addResultScreen(Side side, Ref<Object>& screen) {
 Ref<Object> addCounter() {
     Object& canvas = addCanvas("Counter", {.order = kit::kCountdownOrder});
     Object& number = canvas.child({.name = "Number", .size = {440, 440}});
-    canvas.add<BrokenTile_CounterText>(
-        {.number = number.add<Sprite>({.picture = "shell/three"}),
-         .pictures = {"shell/three", "shell/two", "shell/one"},
-         .beeper = canvas.add<AudioSource>(),
-         .beep = &sounds::kBeep});
+    canvas.add<BrokenTile_CounterText>({.number = number.add<Sprite>({.picture = "shell/three"}),
+                                        .pictures = {"shell/three", "shell/two", "shell/one"},
+                                        .beeper = canvas.add<AudioSource>(),
+                                        .beep = &sounds::kBeep});
     canvas.setActive(false);
     return canvas;
 }
@@ -222,7 +224,8 @@ void buildMatch(Scene& scene) {
     block.add<Shape>({.colour = kNight.withAlpha(0.35f)});
 
     Object& fishObject = scene.create({.name = "Fish spawner"});
-    auto& fish = fishObject.add<FishMovementManager>({.fish = buildFish, .spawnInterval = 2, .maxFishCount = 3});
+    auto& fish = fishObject.add<FishMovementManager>(
+        {.fish = buildFish, .spawnInterval = 2, .maxFishCount = 3});
 
     Object& hud = addCanvas();
     BrokenTile_Player& red = addPlayer(scene, hud, Side::Red);
@@ -257,14 +260,14 @@ void buildMatch(Scene& scene) {
     auto& menu = scene.add<BrokenTile_MainMenu>();
     const Ref<BrokenTile_MainMenu> handle = menu;
     auto slider = std::make_shared<Ref<Slider>>();
-    const kit::Menus menus = kit::menuWithLevels(
-        kGame,
-        {.howToPlay = "Step off the ice before it breaks. First to 3.",
-         .twoPlayers = menu.handler(&BrokenTile_MainMenu::OnClickVsFriend),
-         .back = BrokenTile_MainMenu::BackToHub},
-        [handle, slider] {
-            if (handle && *slider) handle->OnClickPlayVsAI(**slider);
-        });
+    const kit::Menus menus =
+        kit::menuWithLevels(kGame,
+                            {.howToPlay = "Step off the ice before it breaks. First to 3.",
+                             .twoPlayers = menu.handler(&BrokenTile_MainMenu::OnClickVsFriend),
+                             .back = BrokenTile_MainMenu::BackToHub},
+                            [handle, slider] {
+                                if (handle && *slider) handle->OnClickPlayVsAI(**slider);
+                            });
     *slider = menus.slider;
     menu.panels = {menus.modePanel, menus.levelPanel};
 }

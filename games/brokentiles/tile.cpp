@@ -82,7 +82,8 @@ void BrokenTile_Tile::onTriggerEnter(Collider& other) {
 void BrokenTile_Tile::onTriggerExit(Collider& other) {
     if (!isPlayer(other)) return;
     const Ref<BrokenTile_Player> player = playerOf(other);
-    std::erase_if(standing_, [&](const Ref<BrokenTile_Player>& one) { return !one || one == player; });
+    std::erase_if(standing_,
+                  [&](const Ref<BrokenTile_Player>& one) { return !one || one == player; });
     // Whoever is still on the tile carries on under its timer.
     if (!standing_.empty()) {
         owner_ = standing_.back();

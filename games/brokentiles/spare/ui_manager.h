@@ -35,7 +35,8 @@ public:
         for (const UiScree_Cls& record : uiScreens) setShown(record, false);
         setShown(*shown, true);
     }
-    void ShowNextScreenAndHideCurrentScreen(UIScreens_ENM screenToShow, UIScreens_ENM screenToHide) {
+    void ShowNextScreenAndHideCurrentScreen(UIScreens_ENM screenToShow,
+                                            UIScreens_ENM screenToHide) {
         if (UiScree_Cls* hidden = recordOf(screenToHide)) setShown(*hidden, false);
         if (UiScree_Cls* shown = recordOf(screenToShow)) setShown(*shown, true);
     }

@@ -72,10 +72,12 @@ TEST_F(BrokenTiles, SteppingBackOnBringsATileNearerToBreaking) {
         ice.timeOnTile = c.before;
         put(red(), ice.xPos, 5);
         // The timer's first tick has come and gone.
-        EXPECT_NEAR(ice.timeOnTile, c.after + 0.1f, 1e-4) << c.entries << " entries at " << c.before;
+        EXPECT_NEAR(ice.timeOnTile, c.after + 0.1f, 1e-4)
+            << c.entries << " entries at " << c.before;
         EXPECT_TRUE(ice.timerRunning);
         put(red(), ice.xPos, 3);
-        EXPECT_EQ(ice.timerRunning, ice.hasShaken) << "stepping off before the shake stops the timer, " << c.before;
+        EXPECT_EQ(ice.timerRunning, ice.hasShaken)
+            << "stepping off before the shake stops the timer, " << c.before;
         EXPECT_EQ(ice.hasShaken, c.after >= 3.5f);
     }
 }
@@ -181,9 +183,7 @@ TEST_F(BrokenTiles, HardStepsToTheFreshestNeighbourNearestRedAndMediumAvoidsTheE
 TEST_F(BrokenTiles, TheSliderChoosesTheLevelAndAModeButtonWorksOnce) {
     rig.open(kGame);
     for (const auto& [value, level] : {std::pair{0.0f, "Easy"}, {1.0f, "Medium"}, {2.0f, "Hard"}}) {
-        rig.chooseMode(Mode::Normal, [v = value] {
-            scene().find<Slider>()->setValue(v);
-        });
+        rig.chooseMode(Mode::Normal, [v = value] { scene().find<Slider>()->setValue(v); });
         EXPECT_EQ(BrokenTile_MainMenu::DifficultyLevel, level);
         EXPECT_TRUE(match().vsComputer);
         EXPECT_EQ(rig.reachable("Play"), nullptr);

@@ -56,7 +56,8 @@ private:
             rig.lift(finger);
             return;
         }
-        rig.touch(finger, screenPoint(stick) + normalized(way) * player.fixedJoystick->range * 0.9f);
+        rig.touch(finger,
+                  screenPoint(stick) + normalized(way) * player.fixedJoystick->range * 0.9f);
     }
 
     BrokenTile_Tile* choose(const BrokenTile_Tile& here, const BrokenTile_Player& player) {
@@ -71,13 +72,15 @@ private:
                 const int y = here.yPos + dy;
                 if ((dx == 0 && dy == 0) || x < 0 || y < 0 || x >= match.width || y >= match.height)
                     continue;
-                BrokenTile_Tile* tile = BrokenTile_TileGenerator::tilesArray[static_cast<std::size_t>(x)]
-                                                                          [static_cast<std::size_t>(y)]
-                                            .get();
+                BrokenTile_Tile* tile =
+                    BrokenTile_TileGenerator::tilesArray[static_cast<std::size_t>(x)]
+                                                        [static_cast<std::size_t>(y)]
+                                                            .get();
                 if (!tile) continue;
                 const bool hole = tile->thisSprite->colour.a < 0.5f;
                 const bool edge = x == 0 || y == 0 || x == match.width - 1 || y == match.height - 1;
-                float score = tile->timeOnTile + 0.6f * static_cast<float>(tile->playerOnTileCount) +
+                float score = tile->timeOnTile +
+                              0.6f * static_cast<float>(tile->playerOnTileCount) +
                               (edge ? 0.8f : 0) + (hole ? 100 : 0) + dice.real(0, 1.2f) +
                               (rival && tile->CalculateManhattanDistance(*rival) <= 1 ? 1.5f : 0);
                 if (careless) score = dice.real(0, 1);
