@@ -55,6 +55,11 @@ TEST_F(BrokenTiles, AFreshTileSplitsShakesAndDropsWhoeverStandsOnIt) {
     EXPECT_EQ(red().score, 0);
     EXPECT_EQ(match().blueScoreTxt->text, "1");
     EXPECT_TRUE(match().counter->active()) << "the next round counts down";
+    ASSERT_TRUE(rig.waitUntil([] { return !BrokenTile_TileGenerator::roundComplete; }, 5));
+    rig.wait(0.1);
+    EXPECT_EQ(ice.thisSprite->colour.a, 1) << "every round starts on whole ice";
+    EXPECT_TRUE(tile(4, 1).timerRunning) << "red came down on its tile, which cracks at once";
+    EXPECT_TRUE(tile(1, 8).timerRunning);
 }
 
 TEST_F(BrokenTiles, SteppingBackOnBringsATileNearerToBreaking) {
