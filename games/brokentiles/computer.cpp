@@ -10,8 +10,6 @@ namespace {
 constexpr double kThinking = 0.5;
 constexpr float kArrived = 0.1f;
 constexpr float kTurnRate = 5;
-/// Blue's look is turned round when it first walks: 135 radians.
-constexpr float kBlueWalkingTurn = 174.93f;
 constexpr float kSafeTime = 2;
 constexpr std::array<std::array<int, 2>, 8> kAround{
     {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};

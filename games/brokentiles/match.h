@@ -14,6 +14,8 @@ inline constexpr int kRoundsToWin = 3;
 inline constexpr const char* kPlayerTag = "Player";
 inline constexpr const char* kRedName = "Player - 1";
 inline constexpr const char* kBlueName = "Player - 2";
+/// Blue's look is drawn facing red, and is turned round when blue first walks: 135 radians.
+inline constexpr float kBlueWalkingTurn = 174.93f;
 /// Where each player comes down at the start of a round.
 inline constexpr std::array<int, 2> kRedStart{4, 1};
 inline constexpr std::array<int, 2> kBlueStart{1, 8};

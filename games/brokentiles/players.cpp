@@ -12,8 +12,6 @@ constexpr double kEntranceSeconds = 0.8;
 constexpr double kLandingSound = 0.7;
 constexpr double kSettling = 0.4;
 constexpr float kLandingVolume = 0.6f;
-/// Blue's look is turned round when it first walks: 135 radians.
-constexpr float kBlueWalkingTurn = 174.93f;
 constexpr Vec2 kDazedScale{0.15f, 0.15f};
 constexpr double kDazedSeconds = 0.3;
 constexpr double kDriftSeconds = 1;
