@@ -26,6 +26,11 @@ constexpr float kLookSize = 16;
 /// Under 1 at the entrance's scale of a half, so that a landing player meets only its own tile.
 constexpr float kPlayerRadius = 1.8f;
 constexpr int kPlayerLayer = 1;
+/// In the look's units: where the feet rest under the coat, and how far they stride.
+constexpr float kFootApart = 3.2f;
+constexpr float kFootRest = -2.2f;
+constexpr float kStride = 3;
+constexpr float kWaddle = 0.5f;
 
 // The screen, in pixels.
 constexpr Vec2 kRedStick{-300, -560};
@@ -94,24 +99,25 @@ void buildFish(Object& fish) {
 /// The walker's look, its feet and its moods.
 Animator& animateWalker(Object& player, Object& look, bool red) {
     const float ahead = red ? 1 : -1;
-    Object& left =
-        look.child({.name = "Left foot", .at = {-2.6f, 0}, .size = {2.8f, 3.6f}, .order = -1});
-    Object& right =
-        look.child({.name = "Right foot", .at = {2.6f, 0}, .size = {2.8f, 3.6f}, .order = -1});
+    Object& left = look.child({.name = "Left foot", .size = {2.8f, 3.6f}, .order = -1});
+    Object& right = look.child({.name = "Right foot", .size = {2.8f, 3.6f}, .order = -1});
     for (Object* foot : {&left, &right}) {
         foot->add<Sprite>({.picture = "brokentiles/boot", .flipY = !red});
     }
+    // The feet peek out in front of the coat and behind it as they stride.
     const auto feet = [&left, &right, ahead](float stride) {
-        left.setLocalPosition(Vec2{-2.4f, ahead * (-3.4f + stride)});
-        right.setLocalPosition(Vec2{2.4f, ahead * (-3.4f - stride)});
+        left.setLocalPosition(Vec2{-kFootApart, ahead * (kFootRest + stride)});
+        right.setLocalPosition(Vec2{kFootApart, ahead * (kFootRest - stride)});
     };
     const auto breathe = [&look, feet](float share) {
         feet(0);
+        look.setLocalPosition(Vec2{});
         look.setScale(1 + 0.03f * std::sin(share * 2 * kPi));
     };
     const auto walk = [&look, feet](float share) {
         const float swing = std::sin(share * 2 * kPi);
-        feet(2.4f * swing);
+        feet(kStride * swing);
+        look.setLocalPosition(Vec2{kWaddle * swing, 0});
         look.setScale(Vec2{1 + 0.04f * std::abs(swing), 1 - 0.03f * std::abs(swing)});
     };
     const auto cheer = [&look, feet](float share) {
