@@ -26,4 +26,19 @@ void TurnCue::onFrame() {
     banners.blue->setActive(shown && match.blueShoots());
 }
 
+void MatchEndLooks::onFrame() {
+    constexpr float kLoops = 720;
+    constexpr double kLoopSeconds = 1.2;
+    constexpr Vec2 kHop{0.5f, 0.5f};
+    constexpr Vec2 kHeadShake{0.12f, 0};
+    constexpr double kShakeSeconds = 0.8;
+    const Tongue_Gamemanager& match = *Tongue_Gamemanager::Instance;
+    playing_ = playing_ || match.activeGame;
+    if (!playing_ || match.activeGame || std::exchange(ended_, true)) return;
+    turnBy(*flyLook, kLoops, kLoopSeconds).ease(ease::outCubic);
+    punchScale(*flyLook, kHop, kLoopSeconds);
+    const Object& loser = match.redWins ? *match.blueFrog : *match.redFrog;
+    if (Object* body = loser.find("Body")) shakePosition(*body, kHeadShake, kShakeSeconds);
+}
+
 } // namespace vantorel::stickytongue

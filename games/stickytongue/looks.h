@@ -36,4 +36,18 @@ private:
     bool opened_ = false;
 };
 
+/// At the end the fly, which the winner steered last, loops for joy, and the loser's frog shakes
+/// its head.
+class MatchEndLooks : public Component {
+public:
+    /// The fly's picture, which can spin while the fly itself keeps its heading.
+    Ref<Object> flyLook;
+
+    void onFrame() override;
+
+private:
+    bool playing_ = false;
+    bool ended_ = false;
+};
+
 } // namespace vantorel::stickytongue

@@ -130,6 +130,7 @@ Object& addFly(Scene& scene, FixedJoystick& redStick, FixedJoystick& blueStick, 
         (side < 0 ? wings.leftWing : wings.rightWing) = wing;
     }
     look.child({.size = kFlySize}).add<Sprite>({.picture = "stickytongue/fly"});
+    scene.add<MatchEndLooks>().flyLook = look;
 
     Object& shadow =
         scene.create({.name = "Fly shadow", .size = kShadowSize, .order = kShadowOrder});
