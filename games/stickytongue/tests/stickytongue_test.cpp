@@ -202,7 +202,9 @@ TEST_F(StickyTongue, TheComputersTipLandsWithinItsLevelsReachOfTheFly) {
             const float bound = shooter(Side::Blue).flyOffset;
             const Vec2 off = tip(Side::Blue).position() - fly().position();
             EXPECT_LE(bound, reach) << nameOf(mode);
-            if (mode != Mode::Hard) EXPECT_EQ(bound, std::round(bound)) << nameOf(mode);
+            if (mode != Mode::Hard) {
+                EXPECT_EQ(bound, std::round(bound)) << nameOf(mode);
+            }
             EXPECT_LE(std::abs(off.x), bound + 1e-4f) << nameOf(mode);
             EXPECT_LE(std::abs(off.y), bound + 1e-4f) << nameOf(mode);
             if (back) {
