@@ -18,12 +18,11 @@ struct Tongue_StaticClass {
 
 /// The mode menu's buttons.
 struct Tongue_MenuManger {
-    static void NormalMode() {
-        scene().load(kPlayScene);
-        Tongue_StaticClass::frogAiMode = false;
-    }
-    static void AINext() { scene().load(kLevelScene); }
-    static void GobackToMenu() { scene().load(kHub); }
+    /// Two players.
+    static void NormalMode();
+    /// On to the level menu.
+    static void AINext();
+    static void GobackToMenu();
 };
 
 /// The level menu's buttons.
@@ -32,12 +31,9 @@ public:
     /// The level: 0, 1 or 2.
     Ref<Slider> slider;
 
-    void AiMode() {
-        scene().load(kPlayScene);
-        Tongue_StaticClass::frogAiMode = true;
-        Tongue_StaticClass::frogAiDifficulty = static_cast<int>(slider->value());
-    }
-    static void BacktoMenu() { scene().load(kGame.firstScene); }
+    /// Against the computer, at the slider's level.
+    void AiMode();
+    static void BacktoMenu();
 };
 
 } // namespace vantorel::stickytongue

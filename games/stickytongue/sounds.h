@@ -4,14 +4,19 @@
 
 namespace vantorel::stickytongue {
 
-/// A catch: a wet slurp that rises, and a gulp.
+/// The wet part of a tongue's sound: filtered noise that dies away at `decay`.
+inline Tone wetness(float seconds, float decay, float lowPass) {
+    return {.wave = Wave::Noise,
+            .seconds = seconds,
+            .attack = 0.002f,
+            .decay = decay,
+            .lowPass = lowPass,
+            .highPass = 200};
+}
+
+/// A catch: a slurp that rises, and a gulp.
 inline const Sound kSlurp{
-    {{.wave = Wave::Noise,
-      .seconds = 0.22f,
-      .attack = 0.01f,
-      .decay = 4,
-      .lowPass = 1800,
-      .highPass = 300},
+    {wetness(0.22f, 4, 1800),
      {.wave = Wave::Triangle,
       .pitch = 260,
       .slideTo = 620,
@@ -24,16 +29,15 @@ inline const Sound kSlurp{
     0.5f};
 
 /// A miss: the tongue slaps the water, and a low, sorry note.
-inline const Sound kWrong{
-    {{.wave = Wave::Noise, .seconds = 0.08f, .attack = 0.002f, .decay = 8, .lowPass = 1200},
-     {.wave = Wave::Square,
-      .pitch = 196,
-      .slideTo = 140,
-      .at = 0.04f,
-      .seconds = 0.26f,
-      .gain = 0.45f,
-      .decay = 4,
-      .lowPass = 900}},
-    0.4f};
+inline const Sound kWrong{{wetness(0.08f, 8, 1200),
+                           {.wave = Wave::Square,
+                            .pitch = 196,
+                            .slideTo = 140,
+                            .at = 0.04f,
+                            .seconds = 0.26f,
+                            .gain = 0.45f,
+                            .decay = 4,
+                            .lowPass = 900}},
+                          0.4f};
 
 } // namespace vantorel::stickytongue

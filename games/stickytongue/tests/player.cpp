@@ -30,29 +30,20 @@ public:
     }
 
 private:
-    static constexpr float kStickRange = 84;
-    static constexpr float kShortestLook = 0.35f;
-    static constexpr float kLongestLook = 1.6f;
-    /// How far ahead of the fly the tap goes, in seconds of its flight, and how far out it may be.
-    static constexpr float kLongestLead = 0.15f;
-    static constexpr float kAimError = 1;
-    static constexpr float kSwervesASecond = 1.4f;
-    /// Now and then the thumb rests on the stick's rim, or comes off it, for a moment.
-    static constexpr float kRestsASecond = 0.8f;
-    static constexpr float kShortestRest = 0.3f;
-    static constexpr float kLongestRest = 1.2f;
-    /// Taps go on the water, not onto the banks.
-    static constexpr Vec2 kPond{2.9f, 3.2f};
-    /// Near an edge the fly is steered back toward the middle.
-    static constexpr Vec2 kSafeReach{2.2f, 2.5f};
-
-    bool playedBy(Side side, const Tongue_Gamemanager& match) const {
+    static bool playedBy(Side side, const Tongue_Gamemanager& match) {
         return side == Side::Red || !match.aiMode;
     }
 
     static int fingerOf(Side side) { return static_cast<int>(side); }
 
     void shoot(Side side, const Tongue_Gamemanager& match, Vec2 fly) {
+        constexpr float kShortestLook = 0.35f;
+        constexpr float kLongestLook = 1.6f;
+        // How far ahead of the fly the tap goes, in seconds of its flight, and how far out it may
+        // be. Taps go on the water, not onto the banks.
+        constexpr float kLongestLead = 0.15f;
+        constexpr float kAimError = 1;
+        constexpr Vec2 kPond{2.9f, 3.2f};
         const int finger = fingerOf(side);
         // A tap is a press and a lift in the next frame.
         if (rig.finger(finger)) return rig.lift(finger);
@@ -70,6 +61,12 @@ private:
     }
 
     void steer(Side side, const Tongue_Gamemanager& match, Vec2 fly) {
+        constexpr float kStickRange = 84;
+        constexpr float kSwervesASecond = 1.4f;
+        // Now and then the thumb comes off the stick for a moment.
+        constexpr float kRestsASecond = 0.8f;
+        constexpr float kShortestRest = 0.3f;
+        constexpr float kLongestRest = 1.2f;
         const int finger = fingerOf(side);
         const Object& stick = side == Side::Red ? *match.joyStick : *match.joyStick2;
         if (!match.activeTouch || !stick.active()) {
@@ -89,7 +86,9 @@ private:
         rig.touch(finger, screenPoint(stick) + way_ * kStickRange * dice.real(0.5f, 1));
     }
 
+    /// Near an edge the fly is steered back toward the middle.
     static bool nearEdge(Vec2 fly) {
+        constexpr Vec2 kSafeReach{2.2f, 2.5f};
         return std::abs(fly.x) > kSafeReach.x || std::abs(fly.y) > kSafeReach.y;
     }
 
