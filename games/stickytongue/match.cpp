@@ -11,9 +11,6 @@ constexpr double kAfterCountdown = 0.5;
 constexpr int kStartingPoints = 8;
 constexpr int kShotsATurn = 5;
 
-/// Where a shooting frog sits, and where the other waits off the screen.
-constexpr float kShooterY = 5.75f;
-constexpr float kParkedY = 9;
 /// A slide blends over its first 0.1 s and ends after 0.2 s.
 constexpr float kSlideBlend = 0.1f;
 constexpr float kSlideEnd = 0.2f;

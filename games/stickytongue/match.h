@@ -4,6 +4,10 @@
 
 namespace vantorel::stickytongue {
 
+/// How far from the middle a shooting frog sits, and where the other waits, off the screen.
+inline constexpr float kShooterY = 5.75f;
+inline constexpr float kParkedY = 9;
+
 struct MatchPieces {
     /// The result panels, and the canvas of the start countdown.
     Ref<Object> redPanel;

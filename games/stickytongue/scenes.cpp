@@ -13,8 +13,6 @@ constexpr Colour kWater = rgb(0x5CC8D8);
 constexpr Colour kRipple = rgb(0xA8E6EE);
 constexpr Colour kTongueColour = rgb(0xFF8FB1);
 
-constexpr float kShooterY = 5.75f;
-constexpr float kParkedY = 9;
 constexpr Vec2 kFrogSize{2.3f, 2.12f};
 constexpr Vec2 kPadSize{3.1f, 2.7f};
 /// The frog's eyes, from the middle of its picture, and how far a pupil sits from an eye's middle.
@@ -24,9 +22,10 @@ constexpr float kPupilReach = 0.07f;
 /// The bank at each end, in that side's colour, from the edge of the screen.
 constexpr float kBankDepth = 3;
 
-/// At full stretch the tongue's end lies this far beyond its pivot, red's up and blue's down.
-constexpr float kRedReach = 8.35f;
-constexpr float kBlueReach = 8.25f;
+/// At full stretch the tongue's end lies this far beyond its pivot, red's up and blue's down, so
+/// that it comes to the aim point.
+constexpr float kRedReach = kShooterY + kRedShortfall;
+constexpr float kBlueReach = kShooterY + kBlueShortfall;
 constexpr float kStretch = 1.2f;
 constexpr float kTongueWidth = 0.2f;
 constexpr float kTongueOutline = 0.1f;

@@ -8,10 +8,6 @@ namespace {
 /// The computer takes a moment before each of its shots.
 constexpr float kShortestPause = 1;
 constexpr float kLongestPause = 2;
-/// The tongue's pivot is placed this far short of the aim point, from the frog's own place; its
-/// picture reaches that far beyond the pivot at full stretch.
-constexpr float kBlueReach = 2.5f;
-constexpr float kRedReach = 2.6f;
 constexpr Vec2 kStretched{1, 1.2f};
 constexpr Vec2 kDrawnIn{1, 0};
 /// A stroke blends out or in over its first 0.05 s and ends after about 0.06 s.
@@ -85,8 +81,8 @@ Routine Tongue_TongueController::FrogTongue() {
     tongueDirection = tongueDistance <= kSmallestDistance ? Vec3{} : (aim - here) / tongueDistance;
     // The pivot goes short of the aim along the frog's own axis; the object then turns that axis
     // toward the aim, which carries the tongue's end onto it.
-    tongueTargetPosition = blue ? Vec3{here.x, here.y - tongueDistance + kBlueReach, here.z}
-                                : Vec3{here.x, here.y + tongueDistance - kRedReach, here.z};
+    tongueTargetPosition = blue ? Vec3{here.x, here.y - tongueDistance + kBlueShortfall, here.z}
+                                : Vec3{here.x, here.y + tongueDistance - kRedShortfall, here.z};
     tongue->setLocalPosition(tongueTargetPosition);
     if (computer) {
         switch (match.difficulty) {

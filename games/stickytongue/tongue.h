@@ -4,6 +4,11 @@
 
 namespace vantorel::stickytongue {
 
+/// A shot puts the tongue's pivot this far short of the aim, counted along the frog's axis from
+/// the frog's own place; the stretched tongue reaches that far past the frog's place beyond it.
+inline constexpr float kRedShortfall = 2.6f;
+inline constexpr float kBlueShortfall = 2.5f;
+
 struct TongueParts {
     Ref<Tongue_RaycastTouch> rayTouch;
     /// The shooter's touch area, which knows where the shot's finger came down.
