@@ -105,14 +105,15 @@ void buildLaneEffect(Object& effect) {
 /// A gentle rock while it walks, and a lean into the other sheep while it pushes.
 void animate(Animator& animator, Object& look) {
     const Ref<Object> body = look;
-    animator.state({.name = "walk", .seconds = 0.6, .loops = true, .pose = [body](float share) {
+    const float facing = look.localAngle();
+    animator.state({.name = "walk", .seconds = 0.6, .loops = true, .pose = [body, facing](float share) {
         if (!body) return;
-        body->setLocalAngle(5 * std::sin(share * 2 * kPi));
+        body->setLocalAngle(facing + 5 * std::sin(share * 2 * kPi));
         body->setScale(Vec2{1, 1 + 0.03f * std::sin(share * 4 * kPi)});
     }});
-    animator.state({.name = "push", .seconds = 0.4, .loops = true, .pose = [body](float share) {
+    animator.state({.name = "push", .seconds = 0.4, .loops = true, .pose = [body, facing](float share) {
         if (!body) return;
-        body->setLocalAngle(2 * std::sin(share * 2 * kPi));
+        body->setLocalAngle(facing + 2 * std::sin(share * 2 * kPi));
         body->setScale(Vec2{1.04f, 0.93f + 0.04f * std::sin(share * 2 * kPi)});
     }});
     animator.rule({.to = "push", .trigger = "push"});
@@ -252,7 +253,7 @@ Strip addStrip(Object& hud, bool black, bool facesTop) {
         parts.icons.at(at) = card.add<SheepIcon_SheepFight>(
             {.LoadingBar = loading, .sheeps = pictures, .icon = icon, .isActive = i == 0, .isBlack = black});
     }
-    parts.name = kit::text(strip, "", {.at = {-140, 38}, .size = 40, .colour = ink, .align = Align::Left, .width = 300});
+    parts.name = kit::text(strip, black ? "Black" : "White", {.at = {-140, 38}, .size = 40, .colour = ink, .align = Align::Left, .width = 300});
     Object& track = strip.child({.at = {105, -26}, .size = {490, 46}});
     track.add<Shape>({.colour = kInk.withAlpha(0.5f), .radius = kRound, .outline = 5});
     parts.bar = track.child({.size = {474, 30}}).add<Sprite>({.picture = painted("sheepfight/bar", black ? kBlackFleece.lighter(0.35f) : kSun)});
@@ -305,8 +306,8 @@ void buildMatch(Scene& scene, bool twoPersons) {
          .blackBar = black.bar,
          .wScore = white.score,
          .bScore = black.score,
-         .localPlayer = white.name,
-         .otherPlayer = black.name,
+         .localPlayer = twoPersons ? Ref<Label>() : white.name,
+         .otherPlayer = twoPersons ? Ref<Label>() : black.name,
          .resetButton = kit::roundButton(hud, "Lobby", "sheepfight/restart", {}, {kEdgeX, 0}),
          .gameOverPanel = rays,
          .winText = kit::resultPanel({.text = "WHITE WINS", .colour = kWhiteSide}).panel,
