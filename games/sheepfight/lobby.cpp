@@ -65,6 +65,13 @@ void LobbyUI_SheepFight::SwitchAccount() {
 
 void LobbyUI_SheepFight::LocalGame(const std::string& scenceName) { scene().load(scenceName); }
 
+void LobbyUI_SheepFight::CheckPlayersReady() { LocalGame(kComputerScene); }
+
+void LobbyUI_SheepFight::GoBackToHomePage() {
+    destroyObjectOf(SheepContract_SheepFight::instance);
+    scene().load(kHub);
+}
+
 void LobbyUI_SheepFight::QuitGame() {
     show(txConfirmPanel, true);
     show(txConfirmPanel, false);

@@ -41,6 +41,16 @@ public:
     void SwitchAccount();
     static void LocalGame(const std::string& scenceName);
     void QuitGame();
+    /// Into a room of players that are ready: here, the match against the computer.
+    static void CheckPlayersReady();
+    /// Gives up the account and goes home, to the hub.
+    static void GoBackToHomePage();
+    static void Enable(const Ref<Object>& object) {
+        if (object) object->setActive(true);
+    }
+    static void Disable(const Ref<Object>& object) {
+        if (object) object->setActive(false);
+    }
     void SetAccount(const std::string& text) { address->text = text; }
     void SetBalance(const std::string& text) { balance->text = text; }
 

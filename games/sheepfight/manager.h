@@ -9,6 +9,10 @@
 
 namespace vantorel::sheepfight {
 
+inline constexpr const char* kLobbyScene = "Lobby_SheepFight";
+inline constexpr const char* kComputerScene = "Game_SheepFight";
+inline constexpr const char* kTwoPersonScene = "LocalPlayer_SheepFight";
+
 inline constexpr int kLanes = 5;
 /// Each side's lane areas are numbered in one run: white's 0 to 4, black's 5 to 9.
 inline constexpr int kLaneAreas = 2 * kLanes;

@@ -292,6 +292,7 @@ void buildMatch(Scene& scene, bool twoPersons) {
     }
     // Against the computer black's strip only shows the sheep it sent last.
     black.icons[0]->isActive = twoPersons;
+    for (int i = 1; i < kShownKinds; ++i) black.icons.at(static_cast<std::size_t>(i))->object().setActive(twoPersons);
 
     scene.add<StartGameCountDown_SheepBattle>({.lane = lanes.areas});
 
@@ -348,11 +349,11 @@ void buildLobby(Scene& scene) {
     Button& copyName = kit::button(dialog, "Copy name", {}, {.at = {250, 230}, .size = {340, 120}, .colour = kCream, .textSize = 44});
     Label& balance = kit::text(dialog, "Balance: 2", {.at = {-400, 100}, .size = 44, .align = Align::Left, .width = 400});
 
-    Object& field = dialog.child({.name = "Key", .at = {-110, -40}, .size = {560, 120}});
+    Object& field = dialog.child({.name = "Key", .at = {-170, -40}, .size = {520, 120}});
     field.add<Shape>({.colour = kWhite, .radius = 30, .outline = 6});
-    Label& keyText = kit::text(field, "", {.size = 48, .width = 500});
+    Label& keyText = kit::text(field, "", {.size = 48, .width = 460});
     auto& keyInput = field.add<TextField>({.label = keyText, .placeholder = "Your key", .masked = true});
-    Button& copyKey = kit::button(dialog, "Copy key", {}, {.at = {320, -40}, .size = {220, 120}, .colour = kCream, .textSize = 40});
+    Button& copyKey = kit::button(dialog, "Copy key", {}, {.at = {285, -40}, .size = {300, 120}, .colour = kCream, .textSize = 44});
     Button& import = kit::button(dialog, "Use this key", {}, {.at = {0, -210}, .size = {760, 140}, .colour = kGreen, .textSize = 54});
     Button& create = kit::button(dialog, "New farm", {}, {.at = {0, -390}, .size = {760, 140}, .colour = kSun, .textSize = 54});
     Object& invalid = kit::text(dialog, "That key will not do.", {.at = {0, -510}, .size = 40, .colour = kRed}).object();

@@ -4,10 +4,6 @@
 
 namespace vantorel::sheepfight {
 
-inline constexpr const char* kLobbyScene = "Lobby_SheepFight";
-inline constexpr const char* kComputerScene = "Game_SheepFight";
-inline constexpr const char* kTwoPersonScene = "LocalPlayer_SheepFight";
-
 struct ScreenValues {
     /// Fill with each side's score.
     Ref<Sprite> whiteBar;
@@ -41,6 +37,12 @@ public:
     void ResetGame();
     void QuitGame();
     void StartGame();
+    static void Enable(const Ref<Object>& object) {
+        if (object) object->setActive(true);
+    }
+    static void Disable(const Ref<Object>& object) {
+        if (object) object->setActive(false);
+    }
     /// Waits `time`, then sends the computer's sheep of kind `sheepIndex` into the lane that its
     /// level chooses.
     Routine SendBot(int sheepIndex, float time);
