@@ -49,9 +49,9 @@ int nextKind(Difulty level, Random& dice) {
     const int kind = dice.whole(0, 2);
     if (kind != 0) return kind;
     switch (level) {
-        case Difulty::Easy: return kind;
-        case Difulty::Normal: return dice.whole(0, 1);
-        case Difulty::Hard: return dice.whole(0, 2);
+    case Difulty::Easy: return kind;
+    case Difulty::Normal: return dice.whole(0, 1);
+    case Difulty::Hard: return dice.whole(0, 2);
     }
     return kind;
 }

@@ -92,7 +92,8 @@ void GameController_SheepFight::SpawnLane(int laneIndex, bool black) {
 
 Routine GameController_SheepFight::PrepareSheep(int sheepIndex, int laneIndex, bool black) {
     const int lane = black ? laneIndex - kLanes : laneIndex;
-    Object& spawnPoint = *(black ? bSpawnPositions : wSpawnPositions).at(static_cast<std::size_t>(lane));
+    Object& spawnPoint =
+        *(black ? bSpawnPositions : wSpawnPositions).at(static_cast<std::size_t>(lane));
     Ref<Sheep_SheepFight>& waiting = black ? CurentBlackSheep : currentSheep;
     // A second press while a sheep waits only moves it to the other lane.
     if (waiting) {
@@ -103,7 +104,8 @@ Routine GameController_SheepFight::PrepareSheep(int sheepIndex, int laneIndex, b
     }
     logInfo("{}", lane);
     logInfo("preparing");
-    const Template& kind = (black ? blackSheeps : whiteSheeps).at(static_cast<std::size_t>(sheepIndex));
+    const Template& kind =
+        (black ? blackSheeps : whiteSheeps).at(static_cast<std::size_t>(sheepIndex));
     const Ref<Sheep_SheepFight> sheep = spawnPoint.spawn(kind).get<Sheep_SheepFight>();
     sheep->laneIndex = lane;
     waiting = sheep;

@@ -122,7 +122,8 @@ void SheepContract_SheepFight::UpdateBalance() {
 }
 
 void SheepContract_SheepFight::SwitchAccount() {
-    if (GameManager_SheepFight* match = GameManager_SheepFight::Existing()) match->balanceOK = false;
+    if (GameManager_SheepFight* match = GameManager_SheepFight::Existing())
+        match->balanceOK = false;
     AccountSetup();
     UpdateBalance();
 }

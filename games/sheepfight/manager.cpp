@@ -4,9 +4,9 @@ namespace vantorel::sheepfight {
 
 std::string_view nameOf(Difulty level) {
     switch (level) {
-        case Difulty::Easy: return "Easy";
-        case Difulty::Normal: return "Normal";
-        case Difulty::Hard: return "Hard";
+    case Difulty::Easy: return "Easy";
+    case Difulty::Normal: return "Normal";
+    case Difulty::Hard: return "Hard";
     }
     return "";
 }

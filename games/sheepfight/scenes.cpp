@@ -95,7 +95,8 @@ void buildPushEffect(Object& effect) {
 void buildLaneEffect(Object& effect) {
     const Object* area = effect.parent();
     const Collider* box = area ? area->find<Collider>() : nullptr;
-    effect.setSize((box ? box->bounds().size() : Vec2{kLaneWidth, kFieldHalfHeight}) - Vec2{0.1f, 0.1f});
+    effect.setSize((box ? box->bounds().size() : Vec2{kLaneWidth, kFieldHalfHeight}) -
+                   Vec2{0.1f, 0.1f});
     effect.order = 1;
     effect.add<Shape>({.colour = kWhite.withAlpha(0.35f), .radius = 0.4f});
     effect.add<AudioSource>({.clip = &kLanePress, .playOnEnable = true});
@@ -106,16 +107,18 @@ void buildLaneEffect(Object& effect) {
 void animate(Animator& animator, Object& look) {
     const Ref<Object> body = look;
     const float facing = look.localAngle();
-    animator.state({.name = "walk", .seconds = 0.6, .loops = true, .pose = [body, facing](float share) {
-        if (!body) return;
-        body->setLocalAngle(facing + 5 * std::sin(share * 2 * kPi));
-        body->setScale(Vec2{1, 1 + 0.03f * std::sin(share * 4 * kPi)});
-    }});
-    animator.state({.name = "push", .seconds = 0.4, .loops = true, .pose = [body, facing](float share) {
-        if (!body) return;
-        body->setLocalAngle(facing + 2 * std::sin(share * 2 * kPi));
-        body->setScale(Vec2{1.04f, 0.93f + 0.04f * std::sin(share * 2 * kPi)});
-    }});
+    animator.state(
+        {.name = "walk", .seconds = 0.6, .loops = true, .pose = [body, facing](float share) {
+             if (!body) return;
+             body->setLocalAngle(facing + 5 * std::sin(share * 2 * kPi));
+             body->setScale(Vec2{1, 1 + 0.03f * std::sin(share * 4 * kPi)});
+         }});
+    animator.state(
+        {.name = "push", .seconds = 0.4, .loops = true, .pose = [body, facing](float share) {
+             if (!body) return;
+             body->setLocalAngle(facing + 2 * std::sin(share * 2 * kPi));
+             body->setScale(Vec2{1.04f, 0.93f + 0.04f * std::sin(share * 2 * kPi)});
+         }});
     animator.rule({.to = "push", .trigger = "push"});
 }
 
@@ -126,7 +129,8 @@ Template sheepOfKind(int kind, bool white) {
         sheep.tag = kSheepTag;
         sheep.layer = kSheepLayer;
         sheep.order = kSheepOrder + kind;
-        Object& look = sheep.child({.name = "Look", .size = looks.size, .angle = white ? 0.0f : 180.0f});
+        Object& look =
+            sheep.child({.name = "Look", .size = looks.size, .angle = white ? 0.0f : 180.0f});
         look.add<Sprite>({.picture = kindPicture(kind, white)});
         sheep.add<Body>({.motion = Motion::Kinematic, .fixedRotation = true});
         sheep.add<Collider>({.form = Form::box(looks.size * kBoxShare)});
@@ -149,28 +153,37 @@ void addSoundHolder(Scene& scene, const char* tag, const Sound& sound) {
 
 /// The grass, the five lanes with their pens at both ends, and the lines between them.
 void addField(Scene& scene) {
-    Object& background =
-        scene.create({.name = "Background", .size = {1, 1}, .order = -6, .layer = kBackgroundLayer});
+    Object& background = scene.create(
+        {.name = "Background", .size = {1, 1}, .order = -6, .layer = kBackgroundLayer});
     background.add<Shape>({.colour = kGrass});
     background.add<Collider>({.form = Form::box({1, 1}), .trigger = true});
     background.add<BackgroundScaling_SheepFight>({.background = background});
 
     const float fieldWidth = kLanes * kLaneWidth;
-    Object& field = scene.create({.name = "Field", .size = {fieldWidth + 0.3f, 2 * kFieldHalfHeight + 0.3f}, .order = -5});
-    field.add<Shape>({.colour = kGrass.darker(0.12f), .radius = 0.5f, .outline = 0.08f, .shadow = {0, -0.12f}});
+    Object& field = scene.create(
+        {.name = "Field", .size = {fieldWidth + 0.3f, 2 * kFieldHalfHeight + 0.3f}, .order = -5});
+    field.add<Shape>(
+        {.colour = kGrass.darker(0.12f), .radius = 0.5f, .outline = 0.08f, .shadow = {0, -0.12f}});
     for (int lane = 0; lane < kLanes; ++lane) {
-        Object& strip = field.child({.at = {laneX(lane), 0}, .size = {kLaneWidth - 0.16f, 2 * kFieldHalfHeight}});
+        Object& strip = field.child(
+            {.at = {laneX(lane), 0}, .size = {kLaneWidth - 0.16f, 2 * kFieldHalfHeight}});
         strip.add<Shape>({.colour = kLaneGrass, .radius = 0.4f});
         strip.child({.at = {-0.55f, kFieldHalfHeight - 0.6f}, .size = {0.1f, 0.6f}})
             .add<Shape>({.colour = kWhite.withAlpha(0.45f), .radius = kRound});
-        strip.add<Sprite>({.picture = "shell/dot", .colour = kWhite.withAlpha(0.22f), .tile = {0.45f, 0.45f}});
+        strip.add<Sprite>(
+            {.picture = "shell/dot", .colour = kWhite.withAlpha(0.22f), .tile = {0.45f, 0.45f}});
         for (const float end : {-1.0f, 1.0f}) {
             strip.child({.at = {0, end * kSpawnY}, .size = kSpawnArea + Vec2{0, 0.1f}})
-                .add<Shape>({.colour = (end < 0 ? kWhiteSide : kBlackSide).withAlpha(0.3f), .radius = 0.35f});
+                .add<Shape>({.colour = (end < 0 ? kWhiteSide : kBlackSide).withAlpha(0.3f),
+                             .radius = 0.35f});
         }
     }
-    field.child({.size = {fieldWidth, 0.06f}}).add<Line>(
-        {.points = {{-fieldWidth / 2, 0}, {fieldWidth / 2, 0}}, .width = 0.08f, .colour = kWhite.withAlpha(0.7f), .dash = 0.3f, .gap = 0.2f});
+    field.child({.size = {fieldWidth, 0.06f}})
+        .add<Line>({.points = {{-fieldWidth / 2, 0}, {fieldWidth / 2, 0}},
+                    .width = 0.08f,
+                    .colour = kWhite.withAlpha(0.7f),
+                    .dash = 0.3f,
+                    .gap = 0.2f});
 }
 
 struct Lanes {
@@ -189,10 +202,11 @@ Lanes addLanes(Scene& scene, GameController_SheepFight& controller, bool twoPers
             const bool wholeLane = !black && !twoPersons;
             const float height = wholeLane ? 2 * kFieldHalfHeight : kFieldHalfHeight;
             const Vec2 at{laneX(lane), wholeLane ? 0 : end * kFieldHalfHeight / 2};
-            Object& area = scene.create({.name = fmt::format("Lane {}", lane + (black ? kLanes : 0)),
-                                         .at = at,
-                                         .layer = kLaneLayer,
-                                         .active = false});
+            Object& area =
+                scene.create({.name = fmt::format("Lane {}", lane + (black ? kLanes : 0)),
+                              .at = at,
+                              .layer = kLaneLayer,
+                              .active = false});
             area.add<Collider>({.form = Form::box({kLaneWidth, height}),
                                 .trigger = true,
                                 .touchable = true,
@@ -205,13 +219,16 @@ Lanes addLanes(Scene& scene, GameController_SheepFight& controller, bool twoPers
 
             Object& start = scene.create({.name = black ? "Black start" : "White start",
                                           .at = {laneX(lane), end * kSpawnY}});
-            (black ? lanes.blackStarts : lanes.whiteStarts).at(static_cast<std::size_t>(lane)) = start;
-            Object& gate = scene.create({.name = "Spawn area", .tag = kSpawnTag, .at = {laneX(lane), end * kSpawnY}});
+            (black ? lanes.blackStarts : lanes.whiteStarts).at(static_cast<std::size_t>(lane)) =
+                start;
+            Object& gate = scene.create(
+                {.name = "Spawn area", .tag = kSpawnTag, .at = {laneX(lane), end * kSpawnY}});
             gate.add<Collider>({.form = Form::box(kSpawnArea), .trigger = true});
             gate.add<CheckSheep>({.lane = area});
         }
         scene.create({.name = "Finish", .tag = kFinishTag, .at = {0, end * kFinishY}})
-            .add<Collider>({.form = Form::box({kLanes * kLaneWidth + 2, kFinishHeight}), .trigger = true});
+            .add<Collider>(
+                {.form = Form::box({kLanes * kLaneWidth + 2, kFinishHeight}), .trigger = true});
     }
     return lanes;
 }
@@ -237,28 +254,42 @@ Strip addStrip(Object& hud, bool black, bool facesTop) {
     constexpr std::array<float, kShownKinds> kIconSize{120, 88, 88};
     for (int i = 0; i < kShownKinds; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        Object& card = strip.child({.name = "Next sheep", .at = kIconAt[at], .size = Vec2{kIconSize[at]}});
-        card.add<Shape>({.colour = i == 0 ? kSun.lighter(0.3f) : kCream, .radius = 28, .outline = 6});
-        Object& picture = card.child({.size = Vec2{kIconSize[at] * 0.86f}, .angle = black ? 180.0f : 0.0f});
+        Object& card =
+            strip.child({.name = "Next sheep", .at = kIconAt[at], .size = Vec2{kIconSize[at]}});
+        card.add<Shape>(
+            {.colour = i == 0 ? kSun.lighter(0.3f) : kCream, .radius = 28, .outline = 6});
+        Object& picture =
+            card.child({.size = Vec2{kIconSize[at] * 0.86f}, .angle = black ? 180.0f : 0.0f});
         Sprite& icon = picture.add<Sprite>({.picture = kindPicture(0, !black)});
         Ref<Sprite> loading;
         if (i == 0) {
-            Object& track = card.child({.at = {0, -kIconSize[at] / 2 - 4}, .size = {kIconSize[at], 20}, .order = 1});
+            Object& track = card.child(
+                {.at = {0, -kIconSize[at] / 2 - 4}, .size = {kIconSize[at], 20}, .order = 1});
             track.add<Shape>({.colour = kInk, .radius = kRound});
-            loading = track.child({.size = {kIconSize[at] - 8, 12}}).add<Sprite>({.picture = painted("sheepfight/bar", kGreen)});
+            loading = track.child({.size = {kIconSize[at] - 8, 12}})
+                          .add<Sprite>({.picture = painted("sheepfight/bar", kGreen)});
         }
         std::array<std::string, kKinds> pictures;
-        for (int kind = 0; kind < kKinds; ++kind) pictures.at(static_cast<std::size_t>(kind)) = kindPicture(kind, !black);
+        for (int kind = 0; kind < kKinds; ++kind)
+            pictures.at(static_cast<std::size_t>(kind)) = kindPicture(kind, !black);
         // Only the sheep that comes next fills as its side's wait runs out.
-        parts.icons.at(at) = card.add<SheepIcon_SheepFight>(
-            {.LoadingBar = loading, .sheeps = pictures, .icon = icon, .isActive = i == 0, .isBlack = black});
+        parts.icons.at(at) = card.add<SheepIcon_SheepFight>({.LoadingBar = loading,
+                                                             .sheeps = pictures,
+                                                             .icon = icon,
+                                                             .isActive = i == 0,
+                                                             .isBlack = black});
     }
-    parts.name = kit::text(strip, black ? "Black" : "White", {.at = {-140, 38}, .size = 40, .colour = ink, .align = Align::Left, .width = 300});
+    parts.name = kit::text(
+        strip, black ? "Black" : "White",
+        {.at = {-140, 38}, .size = 40, .colour = ink, .align = Align::Left, .width = 300});
     Object& track = strip.child({.at = {105, -26}, .size = {490, 46}});
     track.add<Shape>({.colour = kInk.withAlpha(0.5f), .radius = kRound, .outline = 5});
-    parts.bar = track.child({.size = {474, 30}}).add<Sprite>({.picture = painted("sheepfight/bar", black ? kBlackFleece.lighter(0.35f) : kSun)});
+    parts.bar = track.child({.size = {474, 30}})
+                    .add<Sprite>({.picture = painted("sheepfight/bar",
+                                                     black ? kBlackFleece.lighter(0.35f) : kSun)});
     Object& badge = strip.child({.name = "Score", .at = {428, 0}, .size = {124, 118}});
-    badge.add<Shape>({.colour = black ? kBlackFleece : kWhite, .radius = 36, .outline = kit::kOutline});
+    badge.add<Shape>(
+        {.colour = black ? kBlackFleece : kWhite, .radius = 36, .outline = kit::kOutline});
     parts.score = kit::text(badge, "30", {.at = {0, 4}, .size = 70, .colour = ink, .width = 104});
     return parts;
 }
@@ -292,7 +323,8 @@ void buildMatch(Scene& scene, bool twoPersons) {
     }
     // Against the computer black's strip only shows the sheep it sent last.
     black.icons[0]->isActive = twoPersons;
-    for (int i = 1; i < kShownKinds; ++i) black.icons.at(static_cast<std::size_t>(i))->object().setActive(twoPersons);
+    for (int i = 1; i < kShownKinds; ++i)
+        black.icons.at(static_cast<std::size_t>(i))->object().setActive(twoPersons);
 
     scene.add<StartGameCountDown_SheepBattle>({.lane = lanes.areas});
 
@@ -312,7 +344,10 @@ void buildMatch(Scene& scene, bool twoPersons) {
          .resetButton = kit::roundButton(hud, "Lobby", "sheepfight/restart", {}, {kEdgeX, 0}),
          .gameOverPanel = rays,
          .winText = kit::resultPanel({.text = "WHITE WINS", .colour = kWhiteSide}).panel,
-         .loseText = kit::resultPanel({.text = "BLACK WINS", .colour = kBlackFleece.lighter(0.2f), .celebrates = twoPersons}).panel,
+         .loseText = kit::resultPanel({.text = "BLACK WINS",
+                                       .colour = kBlackFleece.lighter(0.2f),
+                                       .celebrates = twoPersons})
+                         .panel,
          .controller = controller,
          .audioSource = sound});
     controller.gameUI = screenUI;
@@ -322,7 +357,8 @@ void buildMatch(Scene& scene, bool twoPersons) {
 
 void buildLobby(Scene& scene) {
     scene.add<GameManager_SheepFight>();
-    scene.create({.name = "SheepContract_SheepFight"}).add<SheepContract_SheepFight>({.from = "Guest"});
+    scene.create({.name = "SheepContract_SheepFight"})
+        .add<SheepContract_SheepFight>({.from = "Guest"});
     auto& mode = scene.add<ModeSlection_SheepFight>();
     const kit::Menus menus = kit::menuWithLevels(
         kGame,
@@ -334,32 +370,52 @@ void buildLobby(Scene& scene) {
             LobbyUI_SheepFight::LocalGame(kComputerScene);
         });
     mode.Modeselct = menus.slider;
-    Object& pill = menus.levelPanel.child({.name = "Chosen level", .at = {0, 836}, .size = {300, 96}});
+    Object& pill =
+        menus.levelPanel.child({.name = "Chosen level", .at = {0, 836}, .size = {300, 96}});
     pill.add<Shape>({.colour = kCream, .radius = kRound, .outline = 6});
     mode.modes = kit::text(pill, "", {.at = {0, 2}, .size = 44, .width = 260});
 
-    Button& account = kit::roundButton(menus.modePanel, "Account", "sheepfight/account", {}, {432, 836});
+    Button& account =
+        kit::roundButton(menus.modePanel, "Account", "sheepfight/account", {}, {432, 836});
 
     Object& accountCanvas = addCanvas("Account", {.order = kit::kMenuOrder + 1});
     Object& dialog = kit::dialog(accountCanvas, "Your sheep farm", {960, 1240});
     kit::text(dialog, "Your farm's name and key stay on this device. Nothing is sent anywhere.",
               {.at = {0, 380}, .size = 40, .width = 820, .wrap = true});
-    Label& address = kit::text(dialog, "Farm: Guest", {.at = {-150, 230}, .size = 44, .align = Align::Left, .width = 400});
+    Label& address = kit::text(dialog, "Farm: Guest",
+                               {.at = {-150, 230}, .size = 44, .align = Align::Left, .width = 400});
     address.object().setLocalPosition(Vec2{-400, 230});
-    Button& copyName = kit::button(dialog, "Copy name", {}, {.at = {250, 230}, .size = {340, 120}, .colour = kCream, .textSize = 44});
-    Label& balance = kit::text(dialog, "Balance: 2", {.at = {-400, 100}, .size = 44, .align = Align::Left, .width = 400});
+    Button& copyName =
+        kit::button(dialog, "Copy name", {},
+                    {.at = {250, 230}, .size = {340, 120}, .colour = kCream, .textSize = 44});
+    Label& balance = kit::text(dialog, "Balance: 2",
+                               {.at = {-400, 100}, .size = 44, .align = Align::Left, .width = 400});
 
     Object& field = dialog.child({.name = "Key", .at = {-170, -40}, .size = {520, 120}});
     field.add<Shape>({.colour = kWhite, .radius = 30, .outline = 6});
     Label& keyText = kit::text(field, "", {.size = 48, .width = 460});
-    auto& keyInput = field.add<TextField>({.label = keyText, .placeholder = "Your key", .masked = true});
-    Button& copyKey = kit::button(dialog, "Copy key", {}, {.at = {285, -40}, .size = {300, 120}, .colour = kCream, .textSize = 44});
-    Button& import = kit::button(dialog, "Use this key", {}, {.at = {0, -210}, .size = {760, 140}, .colour = kGreen, .textSize = 54});
-    Button& create = kit::button(dialog, "New farm", {}, {.at = {0, -390}, .size = {760, 140}, .colour = kSun, .textSize = 54});
-    Object& invalid = kit::text(dialog, "That key will not do.", {.at = {0, -510}, .size = 40, .colour = kRed}).object();
-    Object& cancel = kit::roundButton(dialog, "Close", "shell/close", [&accountCanvas] { accountCanvas.setActive(false); }, {400, 540}).object();
+    auto& keyInput =
+        field.add<TextField>({.label = keyText, .placeholder = "Your key", .masked = true});
+    Button& copyKey =
+        kit::button(dialog, "Copy key", {},
+                    {.at = {285, -40}, .size = {300, 120}, .colour = kCream, .textSize = 44});
+    Button& import =
+        kit::button(dialog, "Use this key", {},
+                    {.at = {0, -210}, .size = {760, 140}, .colour = kGreen, .textSize = 54});
+    Button& create =
+        kit::button(dialog, "New farm", {},
+                    {.at = {0, -390}, .size = {760, 140}, .colour = kSun, .textSize = 54});
+    Object& invalid =
+        kit::text(dialog, "That key will not do.", {.at = {0, -510}, .size = 40, .colour = kRed})
+            .object();
+    Object& cancel =
+        kit::roundButton(dialog, "Close", "shell/close",
+                         [&accountCanvas] { accountCanvas.setActive(false); }, {400, 540})
+            .object();
     Object& waiting = kit::text(dialog, "One moment...", {.at = {0, -510}, .size = 40}).object();
-    Object& shortOf = kit::text(dialog, "Not enough in the balance.", {.at = {0, -510}, .size = 40, .colour = kRed}).object();
+    Object& shortOf = kit::text(dialog, "Not enough in the balance.",
+                                {.at = {0, -510}, .size = 40, .colour = kRed})
+                          .object();
 
     scene.add<LobbyUI_SheepFight>({.address = address,
                                    .balance = balance,

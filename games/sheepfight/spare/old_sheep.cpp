@@ -68,8 +68,8 @@ void SheepOld_SheepFight::onTriggerEnter(Collider& other) {
     GameManager_SheepFight& match = GameManager_SheepFight::Instance();
     if (isPushing) {
         isPushing = false;
-        (direction == 1 ? match.wWeights : match.bWeights).at(static_cast<std::size_t>(laneIndex)) -=
-            weight;
+        (direction == 1 ? match.wWeights : match.bWeights)
+            .at(static_cast<std::size_t>(laneIndex)) -= weight;
     }
     const float end = other.object().position().y;
     if (direction == 1 && end > 0) match.bScore = std::max(0, match.bScore - point);

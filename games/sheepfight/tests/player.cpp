@@ -35,7 +35,8 @@ private:
               const StartGameCountDown_SheepBattle& gate, bool black) {
         const std::size_t seat = black ? 1 : 0;
         const bool ready = black ? controller.isBlackReady : controller.isReady;
-        const bool waiting = black ? bool(controller.CurentBlackSheep) : bool(controller.currentSheep);
+        const bool waiting =
+            black ? bool(controller.CurentBlackSheep) : bool(controller.currentSheep);
         if (!ready || waiting) {
             look_[seat] = dice.real(0.2f, kSlowestLook);
             return false;
@@ -57,7 +58,8 @@ private:
         std::optional<int> best;
         float bestScore = 0;
         for (int lane = 0; lane < kLanes; ++lane) {
-            const Object& area = *gate.lane.at(static_cast<std::size_t>(lane + (black ? kLanes : 0)));
+            const Object& area =
+                *gate.lane.at(static_cast<std::size_t>(lane + (black ? kLanes : 0)));
             if (!area.get<Collider>().enabled()) continue;
             const auto at = static_cast<std::size_t>(lane);
             const float threat = static_cast<float>(theirs[at] - mine[at]);

@@ -62,7 +62,11 @@ TEST_F(SheepFight, LaneWeightsCountEachPushingSheepOnceAndReturnToZero) {
         << "the ram walks on and scores";
 
     controller().SpawnSheeps(false, kSheep, kLane);
-    ASSERT_TRUE(rig.waitUntil([&] { return weights() == std::pair{10, 20}; }, 20))
+    ASSERT_TRUE(rig.waitUntil(
+        [&] {
+            return weights() == std::pair{10, 20};
+        },
+        20))
         << "the black sheep that meets a pushing white counts itself";
     match().wScore = 3;
     ASSERT_TRUE(rig.waitUntil([] { return sheepOnField().empty(); }, 90));
@@ -121,7 +125,8 @@ TEST_F(SheepFight, APressPutsASheepDownThatWalksInTheLastLanePressedOnceTheWaitI
     EXPECT_TRUE(laneArea(2).get<Collider>().enabled());
     ASSERT_TRUE(rig.waitUntil([&] { return waiting.isMoving; }, 6));
     EXPECT_EQ(waiting.laneIndex, 4);
-    EXPECT_NEAR(waiting.object().position().x, controller().wSpawnPositions[4]->position().x, 1e-4f);
+    EXPECT_NEAR(waiting.object().position().x, controller().wSpawnPositions[4]->position().x,
+                1e-4f);
     ASSERT_TRUE(rig.waitUntil([] { return laneArea(1).get<Collider>().enabled(); }, 6))
         << "once the first sheep has left its start";
 }
@@ -202,7 +207,8 @@ TEST(SheepFightComputer, HardWeighsTheLanesWithARunningTotal) {
 
 TEST(SheepFightComputer, HarderLevelsSendLambsLessOften) {
     Random dice(7);
-    for (const auto& [level, lambs] : {std::pair{Difulty::Easy, 1.0 / 3}, {Difulty::Normal, 1.0 / 6},
+    for (const auto& [level, lambs] : {std::pair{Difulty::Easy, 1.0 / 3},
+                                       {Difulty::Normal, 1.0 / 6},
                                        {Difulty::Hard, 1.0 / 9}}) {
         constexpr int kDraws = 9000;
         int drawn = 0;
