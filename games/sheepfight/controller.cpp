@@ -84,10 +84,11 @@ void GameController_SheepFight::BackUpdateIcons() { show(kShownKinds, Blacksheep
 
 // A side whose queue can no longer show three kinds sends nothing more; against the computer,
 // black's queue is empty.
-void GameController_SheepFight::SpawnLane(int laneIndex, bool black) {
+bool GameController_SheepFight::SpawnLane(int laneIndex, bool black) {
     const std::deque<int>& queue = black ? Blacksheeps : sheeps;
-    if (std::ssize(queue) < kShownKinds) return;
+    if (std::ssize(queue) < kShownKinds) return false;
     start(PrepareSheep(queue.front(), laneIndex, black));
+    return true;
 }
 
 Routine GameController_SheepFight::PrepareSheep(int sheepIndex, int laneIndex, bool black) {
@@ -185,8 +186,10 @@ Routine GameController_SheepFight::MockBlackSheepSpawn() {
 
 void Lane_SheepFight::onPress(const Touch& /*touch*/) {
     if (!gameController || !gameController->isPlaying) return;
-    if (laneEffect) destroy(object().spawn(laneEffect), kLaneEffectSeconds);
-    gameController->SpawnLane(index, isblack);
+    // A press that sends nothing shows nothing.
+    if (gameController->SpawnLane(index, isblack) && laneEffect) {
+        destroy(object().spawn(laneEffect), kLaneEffectSeconds);
+    }
 }
 
 void SheepIcon_SheepFight::onStart() {

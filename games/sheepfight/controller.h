@@ -51,8 +51,9 @@ public:
     void Play();
     void UpdateIcons();
     void BackUpdateIcons();
-    /// A press on lane area `laneIndex`: white's are 0 to 4, black's 5 to 9.
-    void SpawnLane(int laneIndex, bool black);
+    /// A press on lane area `laneIndex`: white's are 0 to 4, black's 5 to 9. False if the side has
+    /// no sheep to send.
+    bool SpawnLane(int laneIndex, bool black);
     void NextTurn();
     void BlackNextTurn();
     void ResetCooldown();

@@ -50,7 +50,7 @@ private:
     }
 
     std::optional<int> choose(bool black, const StartGameCountDown_SheepBattle& gate) {
-        const GameManager_SheepFight* match = GameManager_SheepFight::Existing();
+        const GameManager_SheepFight* match = scene().find<GameManager_SheepFight>();
         if (!match) return std::nullopt;
         const auto& mine = black ? match->binstaceWeights : match->winstaceWeights;
         const auto& theirs = black ? match->winstaceWeights : match->binstaceWeights;

@@ -146,6 +146,7 @@ TEST_F(SheepFight, PressesThatHaveNoSheepToSendDoNothing) {
     enterMatch(Mode::Easy);
     rig.tap(laneArea(kLanes + 2));
     EXPECT_FALSE(controller().CurentBlackSheep) << "against the computer black has no queue";
+    EXPECT_EQ(laneArea(kLanes + 2).childCount(), 0) << "and the lane does not light up";
 
     controller().sheeps.resize(kShownKinds - 1);
     rig.tap(laneArea(0));
