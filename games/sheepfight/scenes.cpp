@@ -380,6 +380,9 @@ void buildLobby(Scene& scene) {
 
     Object& accountCanvas = addCanvas("Account", {.order = kit::kMenuOrder + 1});
     Object& dialog = kit::dialog(accountCanvas, "Your sheep farm", {960, 1240});
+    // The way back to the hub stays open over the panel, also on the first visit.
+    kit::roundButton(accountCanvas, "Back", "shell/back", [] { vantorel::scene().load(kHub); },
+                     {-432, 836});
     kit::text(dialog, "Your farm's name and key stay on this device. Nothing is sent anywhere.",
               {.at = {0, 380}, .size = 40, .width = 820, .wrap = true});
     Label& address = kit::text(dialog, "Farm: Guest",
