@@ -22,7 +22,7 @@ constexpr int kMostScrolls = 20;
 std::optional<std::string> resultIn(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
     if (text == "draw" || text == "match draw") return "draw";
-    for (const std::string colour : {"red", "blue", "green", "yellow"}) {
+    for (const std::string colour : {"red", "blue", "green", "yellow", "white", "black"}) {
         if (text.starts_with(colour + " win") || text.starts_with(colour + " won")) return colour;
     }
     return std::nullopt;

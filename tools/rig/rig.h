@@ -78,7 +78,7 @@ public:
     bool shows(std::string_view text) const;
     /// The control of that name, if a touch at its centre would reach it; otherwise null.
     Object* reachable(std::string_view name) const;
-    /// The results being announced: "red", "blue", "green", "yellow" or "draw".
+    /// The results being announced: "red", "blue", "green", "yellow", "white", "black" or "draw".
     std::vector<std::string> results() const;
     bool atHub() const;
     /// Full-screen advertisements asked for so far.
