@@ -85,7 +85,9 @@ void PlayerShooting::onFrame() {
 void PlayerShooting::UpdateHighlightIndicator() { highlightIndicator->setActive(inWindow()); }
 
 bool PlayerShooting::ownsTouch(const Touch& touch) const {
-    // The lower half of the screen is red's, the upper half blue's.
+    // The lower half of the screen is red's, the upper half blue's, but for the buttons and the
+    // banner on it.
+    if (isOverControl(touch.position)) return false;
     return isPlayer1 ? touch.position.y < 0 : isPlayer2 && touch.position.y >= 0;
 }
 

@@ -76,6 +76,16 @@ TEST_F(BeachBallTest, EachHalfFiresItsOwnTurretOnlyInItsWindowAndOnceASecond) {
     EXPECT_FALSE(turret(Side::Red).highlightIndicator->activeSelf());
 }
 
+TEST_F(BeachBallTest, ATapOnTheBannerFiresNothing) {
+    begin(Mode::Two);
+    ASSERT_TRUE(rig.shows("Advertisement"));
+    ASSERT_TRUE(rig.waitUntil([] { return turret(Side::Red).inWindow(); }));
+    rig.tap({0, -880});
+    EXPECT_EQ(bullets(), 0);
+    rig.tap(half(Side::Red));
+    EXPECT_EQ(bullets(), 1);
+}
+
 TEST_F(BeachBallTest, AgainstTheComputerTheUpperHalfFiresNothing) {
     begin(Mode::Hard);
     // Out of the computer's window, so that it does not fire either.
