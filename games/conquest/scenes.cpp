@@ -40,6 +40,11 @@ constexpr std::array<Vec2, kGroupSize> kFormation{
 constexpr float kLineWidth = 0.13f;
 constexpr Vec2 kArrowSize{0.5f, 0.5f};
 
+/// Countries only answer point queries; units only meet units of the other side.
+constexpr int kLandLayer = 1;
+constexpr int kRedUnitLayer = 2;
+constexpr int kBlueUnitLayer = 3;
+
 constexpr int kShadowOrder = -2;
 constexpr int kLandOrder = 0;
 constexpr int kMarkerOrder = 2;
@@ -80,6 +85,7 @@ Template unitOf(Side side, Vec2 at) {
         unit.setLocalPosition(at);
         unit.setSize(Vec2{kUnitSize});
         unit.order = kUnitOrder;
+        unit.layer = side == Side::Red ? kRedUnitLayer : kBlueUnitLayer;
         unit.add<Sprite>({.picture = painted("conquest/soldier", colourOf(side))});
         unit.add<Collider>({.form = Form::circle(kUnitRadius), .trigger = true});
         unit.add<Army>({.red = side == Side::Red});
@@ -130,7 +136,8 @@ std::string markerOf(Holder holder) {
 country& addCountry(Object& map, const Territory& land, int index) {
     Object& place = map.child({.name = fmt::format("Country {}", index + 1),
                                .at = land.centre,
-                               .order = kLandOrder});
+                               .order = kLandOrder,
+                               .layer = kLandLayer});
     place.add<Shape>({.colour = landColour(land.holder),
                       .outline = kBorderWidth,
                       .outlineColour = kBorder,
@@ -196,7 +203,17 @@ void addSea(Scene& scene) {
     waves.add<ObjectMaterialOffset>({.speed = -0.06f});
 }
 
+void separateLayers() {
+    for (int layer = 0; layer <= kBlueUnitLayer; ++layer) {
+        for (int other = layer; other <= kBlueUnitLayer; ++other) {
+            const bool enemies = layer == kRedUnitLayer && other == kBlueUnitLayer;
+            physics().setLayersMeet(layer, other, enemies);
+        }
+    }
+}
+
 void buildMatch(Scene& scene) {
+    separateLayers();
     kit::backdrop(kSea, kCameraSize);
     addSea(scene);
     Object& hud = addCanvas();

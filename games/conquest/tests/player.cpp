@@ -6,9 +6,10 @@
 namespace vantorel::conquest {
 namespace {
 
-/// Each person looks the map over for a while, then drags from their strongest country, and now
-/// and then a second one, to the weakest country within their means that lies nearest, and lets
-/// go there. Some look longer than others, and some are bolder.
+/// Each person looks the map over for a while, picks the country that is cheapest to take, weak
+/// and near, and drags there from as many of their strongest countries as it takes, and from any that
+/// can grow no more. Some look
+/// longer than others, some are bolder, and everyone grows impatient in the end.
 class General : public vantorel::Player {
 public:
     using vantorel::Player::Player;
@@ -37,7 +38,7 @@ public:
 
 private:
     /// Seconds between drags, for the quickest person and the slowest.
-    static constexpr std::pair kThinking{1.2f, 4.5f};
+    static constexpr std::pair kThinking{1.5f, 8.0f};
     /// How many more troops than the target's a person wants to send.
     static constexpr std::pair kBoldness{-2.0f, 6.0f};
     /// Troops a person leaves at home at least.
@@ -46,6 +47,8 @@ private:
     static constexpr int kFramesPerLeg = 10;
     /// A person thinks this many troops a unit of way is worth, as the target grows meanwhile.
     static constexpr float kDistanceCost = 1.5f;
+    /// How much readier to be short a person grows at each look that finds no chance.
+    static constexpr float kImpatience = 3;
 
     struct Seat {
         Side side;
@@ -53,6 +56,8 @@ private:
         float thinking = 2;
         float boldness = 0;
         float wait = 2;
+        /// Troops a person is ready to be short by, after waiting for their chance.
+        float impatience = 0;
         /// The way the finger goes: the sources, then the target.
         std::vector<Ref<country>> route;
         int leg = 0;
@@ -90,6 +95,8 @@ private:
         seat.frame = 0;
     }
 
+    /// The cheapest country to take, and enough of the side's strongest countries to take it.
+    /// Someone who has waited long enough throws in everything.
     void plan(const GameManager& match, Seat& seat) {
         const bool red = seat.side == Side::Red;
         std::vector<Ref<country>> mine;
@@ -100,10 +107,6 @@ private:
         std::ranges::sort(mine, [](const Ref<country>& a, const Ref<country>& b) {
             return a->army > b->army;
         });
-        if (mine.size() > 2) mine.resize(2);
-        if (mine.size() == 2 && dice.chance(0.5f)) mine.pop_back();
-        float sending = 0;
-        for (const Ref<country>& land : mine) sending += land->army;
         const Vec2 from = mine.front()->anchor().position();
         Ref<country> best;
         float bestCost = 1e9f;
@@ -111,13 +114,28 @@ private:
             if (!land || land->owned(red)) continue;
             const float cost =
                 land->army + kDistanceCost * glm::distance(from, land->anchor().position());
-            if (cost + seat.boldness < sending && cost < bestCost) {
+            if (cost < bestCost) {
                 best = land;
                 bestCost = cost;
             }
         }
         if (!best) return;
-        seat.route = mine;
+        const float wanted = bestCost + seat.boldness - seat.impatience;
+        float sending = 0;
+        std::vector<Ref<country>> route;
+        // A country at its cap grows no more, so it always joins in.
+        for (const Ref<country>& land : mine) {
+            const bool full = land->army >= static_cast<float>(land->maxArmyHold);
+            if (sending > wanted && !full) continue;
+            route.push_back(land);
+            sending += land->army;
+        }
+        if (sending <= wanted) {
+            seat.impatience += kImpatience;
+            return;
+        }
+        seat.impatience = 0;
+        seat.route = route;
         seat.route.push_back(best);
     }
 
@@ -148,7 +166,8 @@ private:
                                Seat{.side = Side::Blue, .finger = 2}};
 };
 
-const Enlisted<General> kScript({.game = kGame.name});
+// A round is fought to the last country, and three can take a quarter of an hour.
+const Enlisted<General> kScript({.game = kGame.name, .limit = 900});
 
 } // namespace
 } // namespace vantorel::conquest
