@@ -8,7 +8,8 @@ std::vector<Ref<country>>& Bot::sources() { return GameManager::instance->source
 
 Routine Bot::Waitforbotdestion() {
     while (true) {
-        co_await until([] { return Timer_Counter::instance && Timer_Counter::instance->GameStart; });
+        co_await until(
+            [] { return Timer_Counter::instance && Timer_Counter::instance->GameStart; });
         co_await seconds(random().whole(kWaitSeconds.first, kWaitSeconds.second));
         if (const Ref<GameManager>& match = GameManager::instance) act(match->GameMode);
         co_await seconds(kRestSeconds);
@@ -31,8 +32,8 @@ void Bot::easy() {
         if (land && land->blue) sources().push_back(land);
     }
     if (allcountry.empty()) return;
-    const Ref<country> drawn = allcountry[static_cast<std::size_t>(
-        random().below(static_cast<int>(allcountry.size())))];
+    const Ref<country> drawn =
+        allcountry[static_cast<std::size_t>(random().below(static_cast<int>(allcountry.size())))];
     if (!drawn || drawn->blue) return;
     logInfo("{}", sources().size());
     if (sources().empty()) return;

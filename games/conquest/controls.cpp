@@ -109,9 +109,8 @@ void PlayerControl::HandleCountryForAttack(country& passed, const Touch& touch) 
 
 void PlayerControl::HandleCountryForAttackSpecific(bool red, country& source) {
     std::vector<Ref<country>>& sources = match().sourcesOf(red);
-    if (std::ranges::any_of(sources, [&source](const Ref<country>& entry) {
-            return entry.get() == &source;
-        })) {
+    if (std::ranges::any_of(
+            sources, [&source](const Ref<country>& entry) { return entry.get() == &source; })) {
         return;
     }
     const Vec2 from = source.anchor().position();
@@ -144,8 +143,7 @@ void PlayerControl::CheckCountryForAttackEnd(Vec2 point, const Touch& touch) {
         return;
     }
     // Over a unit in flight, say, nothing is sent.
-    if (country* target = hit->object().find<country>())
-        HandleCountryForAttackEnd(*target, touch);
+    if (country* target = hit->object().find<country>()) HandleCountryForAttackEnd(*target, touch);
 }
 
 void PlayerControl::ClearAttackLists(int touchID) {
@@ -183,8 +181,7 @@ void PlayerControl::HandleCountryForAttackEnd(country& targetCountry, const Touc
 void PlayerControl::RemoveLineRenderer(std::vector<Ref<Object>>& lineList,
                                        const country& targetCountry) {
     const auto found = std::ranges::find_if(lineList, [&targetCountry](const Ref<Object>& line) {
-        return line && line->childCount() > 0 &&
-               line->childAt(0).find<country>() == &targetCountry;
+        return line && line->childCount() > 0 && line->childAt(0).find<country>() == &targetCountry;
     });
     if (found == lineList.end()) {
         logInfo("LineRenderer not found for {}", targetCountry.object().name);

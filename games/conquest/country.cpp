@@ -75,7 +75,8 @@ void country::UpdateCountryOwnership() {
     shownOwner_ = owner;
     // Between two people each reads the troops of their own countries the right way up.
     const Ref<Gamestart>& holder = Gamestart::instance;
-    if (text && !(holder && holder->AI)) text->object().setLocalAngle(facing(blue ? Side::Blue : Side::Red));
+    if (text && !(holder && holder->AI))
+        text->object().setLocalAngle(facing(blue ? Side::Blue : Side::Red));
 }
 
 void country::SetCountryColor(const Gradient& gradient) {
@@ -159,9 +160,8 @@ void country::SpawnAdditionalArmies(country& target, float spawnTime, bool isRed
         }
     }
     std::vector<Ref<country>>& sources = GameManager::instance->sourcesOf(isRed);
-    const auto self = std::ranges::find_if(sources, [this](const Ref<country>& entry) {
-        return entry.get() == this;
-    });
+    const auto self = std::ranges::find_if(
+        sources, [this](const Ref<country>& entry) { return entry.get() == this; });
     if (self != sources.end()) sources.erase(self);
 }
 
@@ -251,17 +251,19 @@ void Army::onTriggerEnter(Collider& other) {
     if (const Ref<GameManager>& match = GameManager::instance)
         match->audioSource->playOnce(*match->hitwithball);
     const Vec2 between = (object().position() + enemy->object().position()) / 2.0f;
-    scene().spawn([](Object& puff) {
-        puff.add<Particles>({.picture = "shell/star",
-                             .colour = kSun,
-                             .burst = 6,
-                             .seconds = 0.35f,
-                             .speed = 1.6f,
-                             .size = 0.12f,
-                             .spin = 300,
-                             .drag = 3});
-        destroy(puff, 0.5);
-    }, {.name = "Clash", .at = between, .order = kClashOrder});
+    scene().spawn(
+        [](Object& puff) {
+            puff.add<Particles>({.picture = "shell/star",
+                                 .colour = kSun,
+                                 .burst = 6,
+                                 .seconds = 0.35f,
+                                 .speed = 1.6f,
+                                 .size = 0.12f,
+                                 .spin = 300,
+                                 .drag = 3});
+            destroy(puff, 0.5);
+        },
+        {.name = "Clash", .at = between, .order = kClashOrder});
     destroy(object());
     destroy(enemy->object());
 }

@@ -34,8 +34,8 @@ constexpr float kUnitSize = 0.3f;
 constexpr float kUnitRadius = 0.12f;
 /// A group's units, front row first, from the launch point along the way and across it. None lies
 /// more than 0.45 across, so each passes within reach of its target's anchor.
-constexpr std::array<Vec2, kGroupSize> kFormation{
-    Vec2{0, 0}, Vec2{-0.1f, -0.3f}, Vec2{-0.1f, 0.3f}, Vec2{-0.36f, -0.15f}, Vec2{-0.36f, 0.15f}};
+constexpr std::array<Vec2, kGroupSize> kFormation{Vec2{0, 0}, Vec2{-0.1f, -0.3f}, Vec2{-0.1f, 0.3f},
+                                                  Vec2{-0.36f, -0.15f}, Vec2{-0.36f, 0.15f}};
 
 constexpr float kLineWidth = 0.13f;
 constexpr Vec2 kArrowSize{0.5f, 0.5f};
@@ -70,13 +70,13 @@ void buildMenu(Scene& scene) {
         menu->AIplay(**level);
         menu->Pvp();
     };
-    *level = kit::menuWithLevels(
-                 kGame,
-                 {.howToPlay = "Drag from your land to send troops. Take every country.",
-                  .twoPlayers = holder.handler(&Gamestart::Pvp),
-                  .back = holder.handler(&Gamestart::Gotmenu)},
-                 playComputer)
-                 .slider;
+    *level =
+        kit::menuWithLevels(kGame,
+                            {.howToPlay = "Drag from your land to send troops. Take every country.",
+                             .twoPlayers = holder.handler(&Gamestart::Pvp),
+                             .back = holder.handler(&Gamestart::Gotmenu)},
+                            playComputer)
+            .slider;
 }
 
 Template unitOf(Side side, Vec2 at) {
@@ -143,9 +143,9 @@ country& addCountry(Object& map, const Territory& land, int index) {
                       .outlineColour = kBorder,
                       .points = land.outline});
     place.add<Collider>({.form = Form::polygon(land.outline), .trigger = true});
-    Sprite& marker = place.child({.name = "Marker", .at = kMarkerAt, .size = kMarkerSize,
-                                  .order = kMarkerOrder})
-                         .add<Sprite>({.picture = markerOf(land.holder)});
+    Sprite& marker =
+        place.child({.name = "Marker", .at = kMarkerAt, .size = kMarkerSize, .order = kMarkerOrder})
+            .add<Sprite>({.picture = markerOf(land.holder)});
     place.child({.name = "Anchor"});
     place.child({.name = "Launch"});
     place.child({.name = "Troops", .at = kTroopsAt, .size = kTroopsBox, .order = kMarkerOrder})
@@ -153,10 +153,11 @@ country& addCountry(Object& map, const Territory& land, int index) {
     std::vector<Vec2> glint = land.outline;
     for (Vec2& point : glint) point *= kGlintInset;
     place.child({.name = "Glint", .order = kLandOrder + 1})
-        .add<Line>({.points = glint, .width = 0.035f, .colour = kWhite.withAlpha(0.3f), .closed = true});
+        .add<Line>(
+            {.points = glint, .width = 0.035f, .colour = kWhite.withAlpha(0.3f), .closed = true});
     place.child({.name = "Shadow", .at = kLandShadow, .order = kShadowOrder})
         .add<Shape>({.colour = kInk.withAlpha(0.3f), .points = land.outline});
-    place.add<Particles>({.picture = "conquest/castle",
+    place.add<Particles>({.picture = "shell/star",
                           .burst = 8,
                           .seconds = 0.6f,
                           .speed = 1.8f,
@@ -183,7 +184,8 @@ Template mapOf(const MapLayout& layout) {
         map.setPosition(kMapCentre);
         std::vector<Ref<country>> countries;
         for (std::size_t index = 0; index < layout.territories.size(); ++index)
-            countries.emplace_back(addCountry(map, layout.territories[index], static_cast<int>(index)));
+            countries.emplace_back(
+                addCountry(map, layout.territories[index], static_cast<int>(index)));
         Bot& bot = map.child({.name = "Bot"}).add<Bot>({.allcountry = countries});
         bot.setEnabled(false);
         for (const Ref<country>& land : countries) land->bot = bot;

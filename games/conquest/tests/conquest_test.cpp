@@ -34,10 +34,12 @@ protected:
     /// Into the first map once the countdown is over, with growth held off.
     void play(Mode mode) {
         rig.enter(kGame, mode);
-        ASSERT_TRUE(rig.waitUntil([] {
-            return Timer_Counter::instance && Timer_Counter::instance->GameStart &&
-                   GameManager::instance;
-        }, 5));
+        ASSERT_TRUE(rig.waitUntil(
+            [] {
+                return Timer_Counter::instance && Timer_Counter::instance->GameStart &&
+                       GameManager::instance;
+            },
+            5));
         for (country* land : lands()) land->armyaddtime = 1e6f;
     }
     static Vec2 screenOf(const country& land, Vec2 offset = {0, 0.3f}) {
@@ -88,8 +90,8 @@ TEST_F(Conquest, AWaveSendsFivesEveryFifteenHundredthsAndThenWhatSinglePrecision
         std::vector<int> groups;
         float left;
     };
-    for (const Case& wave : {Case{23, {5, 5, 5, 5, 2}, 0}, Case{21, {5, 5, 5, 5}, 1},
-                             Case{7, {5, 1}, 0}}) {
+    for (const Case& wave :
+         {Case{23, {5, 5, 5, 5, 2}, 0}, Case{21, {5, 5, 5, 5}, 1}, Case{7, {5, 1}, 0}}) {
         source.army = wave.troops;
         country::Attackingspawn(match(), source, target, source.spawnTimeOf());
         const auto groups = groupsLeaving(source, 1);
@@ -275,8 +277,12 @@ TEST_F(Conquest, EasyDropsSourcesThatAreNoLongerBlue) {
     for (const Ref<country>& source : match().blueotherattack) EXPECT_TRUE(source->blue);
 }
 
-TEST_F(Conquest, AWaveThatSentNothingHoldsNoRoundOpen) {
+TEST_F(Conquest, AWaveThatSentNothingHoldsNoRoundOpenAndADragHeldThroughTheNextMapLeavesNoLines) {
     play(Mode::Two);
+    dragOver(1, {&owned(true)});
+    rig.touch(1, screenOf(owned(true), {0.3f, 0}));
+    rig.step();
+    ASSERT_EQ(match().Redlinelist.size(), 1u);
     match().redactivearmy = true;
     for (country* land : lands()) land->red = false;
     ASSERT_TRUE(rig.waitUntil([] { return match().bluescore == 1; }, 1));
@@ -284,6 +290,13 @@ TEST_F(Conquest, AWaveThatSentNothingHoldsNoRoundOpen) {
     ASSERT_TRUE(rig.waitUntil([] { return !match().allstate.empty(); }, 5));
     EXPECT_NE(match().countryobj.get(), first);
     EXPECT_EQ(match().redtouch, Touch::kNone);
+    rig.step();
+    EXPECT_TRUE(scene().findAll<Line>().size() == match().allstate.size()) << "the glints alone";
+    rig.touch(1, {0, 0});
+    rig.step();
+    rig.lift(1);
+    rig.step();
+    EXPECT_TRUE(match().Redlinelist.empty());
 }
 
 TEST_F(Conquest, TheFirstToTwoRoundsWinsOnceOnThreeDifferentMapsAtMost) {

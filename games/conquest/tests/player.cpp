@@ -7,9 +7,9 @@ namespace vantorel::conquest {
 namespace {
 
 /// Each person looks the map over for a while, picks the country that is cheapest to take, weak
-/// and near, and drags there from as many of their strongest countries as it takes, and from any that
-/// can grow no more. Some look
-/// longer than others, some are bolder, and everyone grows impatient in the end.
+/// and near, and drags there from as many of their strongest countries as it takes, and from any
+/// that can grow no more. Some look longer than others, some are bolder, and everyone grows
+/// impatient in the end.
 class General : public vantorel::Player {
 public:
     using vantorel::Player::Player;
@@ -47,6 +47,8 @@ private:
     static constexpr int kFramesPerLeg = 10;
     /// A person thinks this many troops a unit of way is worth, as the target grows meanwhile.
     static constexpr float kDistanceCost = 1.5f;
+    /// With this many times the other side's troops, a person goes all in.
+    static constexpr float kPressingLead = 2;
     /// How much readier to be short a person grows at each look that finds no chance.
     static constexpr float kImpatience = 3;
 
@@ -104,9 +106,8 @@ private:
             if (land && land->owned(red) && land->army >= kLeastToSend) mine.push_back(land);
         }
         if (mine.empty()) return;
-        std::ranges::sort(mine, [](const Ref<country>& a, const Ref<country>& b) {
-            return a->army > b->army;
-        });
+        std::ranges::sort(
+            mine, [](const Ref<country>& a, const Ref<country>& b) { return a->army > b->army; });
         const Vec2 from = mine.front()->anchor().position();
         Ref<country> best;
         float bestCost = 1e9f;
@@ -120,6 +121,22 @@ private:
             }
         }
         if (!best) return;
+        // Well ahead, a person throws everything at the other side's weakest country.
+        float ours = 0;
+        float theirs = 0;
+        Ref<country> weakest;
+        for (const Ref<country>& land : match.allstate) {
+            if (!land) continue;
+            if (land->owned(red)) ours += land->army;
+            if (!land->owned(!red)) continue;
+            theirs += land->army;
+            if (!weakest || land->army < weakest->army) weakest = land;
+        }
+        if (weakest && ours > kPressingLead * theirs) {
+            seat.route = mine;
+            seat.route.push_back(weakest);
+            return;
+        }
         const float wanted = bestCost + seat.boldness - seat.impatience;
         float sending = 0;
         std::vector<Ref<country>> route;
@@ -146,11 +163,13 @@ private:
         }
         const bool last = next + 1 == seat.route.size();
         const Vec2 from = seat.route[seat.leg]->anchor().position();
-        std::optional<Vec2> to = last ? grip(*seat.route[next]) : seat.route[next]->anchor().position();
+        std::optional<Vec2> to =
+            last ? grip(*seat.route[next]) : seat.route[next]->anchor().position();
         if (!to) to = seat.route[next]->anchor().position();
         ++seat.frame;
-        rig.touch(seat.finger, screenOf(lerp(from, *to, static_cast<float>(seat.frame) /
-                                                            static_cast<float>(kFramesPerLeg))));
+        rig.touch(seat.finger, screenOf(lerp(from, *to,
+                                             static_cast<float>(seat.frame) /
+                                                 static_cast<float>(kFramesPerLeg))));
         if (seat.frame < kFramesPerLeg) return;
         seat.frame = 0;
         if (!last) {
