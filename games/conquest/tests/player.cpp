@@ -19,6 +19,7 @@ public:
             met_ = true;
             for (Seat& seat : seats_) {
                 seat.thinking = dice.real(kThinking.first, kThinking.second);
+                seat.carelessness = dice.real(kCarelessness.first, kCarelessness.second);
                 seat.boldness = dice.real(kBoldness.first, kBoldness.second);
                 seat.wait = seat.thinking;
             }
@@ -41,6 +42,8 @@ private:
     static constexpr std::pair kThinking{1.5f, 8.0f};
     /// How many more troops than the target's a person wants to send.
     static constexpr std::pair kBoldness{-2.0f, 6.0f};
+    /// The share of their attacks that a person aims at a country picked without a thought.
+    static constexpr std::pair kCarelessness{0.0f, 0.6f};
     /// Troops a person leaves at home at least.
     static constexpr float kLeastToSend = 4;
     /// Frames a finger takes from one country to the next.
@@ -57,6 +60,7 @@ private:
         int finger;
         float thinking = 2;
         float boldness = 0;
+        float carelessness = 0;
         float wait = 2;
         /// Troops a person is ready to be short by, after waiting for their chance.
         float impatience = 0;
@@ -87,6 +91,7 @@ private:
     void play(const GameManager& match, Seat& seat) {
         if (!seat.route.empty()) return drag(seat);
         if ((seat.wait -= clock().delta()) > 0) return;
+
         seat.wait = seat.thinking * dice.real(0.6f, 1.4f);
         plan(match, seat);
         if (seat.route.empty()) return;
@@ -121,6 +126,11 @@ private:
             }
         }
         if (!best) return;
+        if (dice.chance(seat.carelessness)) {
+            const Ref<country>& any = match.allstate[static_cast<std::size_t>(
+                dice.below(static_cast<int>(match.allstate.size())))];
+            if (any && !any->owned(red)) best = any;
+        }
         // Well ahead, a person throws everything at the other side's weakest country.
         float ours = 0;
         float theirs = 0;
