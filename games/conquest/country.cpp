@@ -87,9 +87,9 @@ void country::celebrate() {
     Object& marker = countryball->object();
     marker.setScale(1);
     punchScale(marker, kCapturePunch, kCapturePunchSeconds);
-    if (Particles* flags = object().find<Particles>()) {
-        flags->colour = red ? kRed : kBlue;
-        flags->play();
+    if (Particles* stars = object().find<Particles>()) {
+        stars->colour = red ? kRed : kBlue;
+        stars->play();
     }
 }
 

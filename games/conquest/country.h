@@ -82,7 +82,7 @@ public:
 private:
     static Routine wave(Ref<country> source, Ref<country> target, float spawnTime, bool isRed);
     void turnLaunchPoint(const country& target);
-    /// Shows a change of owner with a pop of its marker and a burst of flags.
+    /// Shows a change of owner with a pop of its marker and a burst of stars in the taker's colour.
     void celebrate();
 
     /// The owner whose look it has.
