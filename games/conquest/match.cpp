@@ -115,9 +115,9 @@ void GameManager::GameNewLevel() {
 Routine GameManager::WaitForroundStart() {
     co_await seconds(kRoundPause);
     if (countryobj) destroy(*countryobj);
+    roundstarter->setActive(true);
     for (Label* label : roundstarter->findBelow<Label>())
         label->text = fmt::format("Round {}", GameLevel + 1);
-    roundstarter->setActive(true);
     co_await seconds(kBannerSeconds);
     roundstarter->setActive(false);
     Reset();

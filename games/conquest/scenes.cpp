@@ -193,9 +193,14 @@ Template mapOf(const MapLayout& layout) {
 }
 
 Object& addRoundBanner(Object& hud) {
-    Object& banner = kit::card(hud, {.name = "Round", .size = {720, 360}});
-    kit::text(banner, "", {.at = {0, -80}, .size = 84});
-    kit::text(banner, "", {.at = {0, 80}, .size = 84, .angle = 180});
+    Object& banner = kit::card(hud, {.name = "Round", .size = {760, 400}});
+    kit::text(banner, "", {.at = {60, -90}, .size = 84});
+    kit::text(banner, "", {.at = {-60, 90}, .size = 84, .angle = 180});
+    // Each side's castle beside the words that face it.
+    banner.child({.at = {-250, -90}, .size = {130, 130}})
+        .add<Sprite>({.picture = markerOf(Holder::Red)});
+    banner.child({.at = {250, 90}, .size = {130, 130}, .angle = 180})
+        .add<Sprite>({.picture = markerOf(Holder::Blue)});
     return banner;
 }
 

@@ -306,6 +306,9 @@ TEST_F(Conquest, TheFirstToTwoRoundsWinsOnceOnThreeDifferentMapsAtMost) {
         for (country* land : lands()) land->blue = false;
         ASSERT_TRUE(rig.waitUntil([&] { return match().redScore == round + 1; }, 1));
         if (round == 0) {
+            ASSERT_TRUE(rig.waitUntil([] { return match().roundstarter->activeSelf(); }, 2.2));
+            rig.step();
+            EXPECT_TRUE(rig.shows("Round 2"));
             ASSERT_TRUE(rig.waitUntil([] { return !match().allstate.empty(); }, 5));
             maps.insert(match().countryOrder.size());
         }
