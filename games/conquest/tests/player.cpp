@@ -195,8 +195,7 @@ private:
                                Seat{.side = Side::Blue, .finger = 2}};
 };
 
-// A round is fought to the last country, and three can take a quarter of an hour.
-const Enlisted<General> kScript({.game = kGame.name, .limit = 900});
+const Enlisted<General> kScript({.game = kGame.name});
 
 } // namespace
 } // namespace vantorel::conquest
