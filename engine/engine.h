@@ -5,6 +5,7 @@
 #include "engine/core/bezier.h"
 #include "engine/core/clock.h"
 #include "engine/core/device.h"
+#include "engine/core/gradient.h"
 #include "engine/core/polygon.h"
 #include "engine/core/random.h"
 #include "engine/core/workers.h"
