@@ -70,6 +70,7 @@ void DonutController::onPhysicsStep() {
 void DonutController::Move() { dash(clock().delta()); }
 
 void DonutController::dash(float seconds) {
+    fprintf(stderr, "DBG dash %s\n", object().name.c_str());
     rotate = false;
     if (rb) rb->addImpulse(object().up() * (kDashImpulse * seconds));
     if (dashSound) audioSource->playOnce(*dashSound);
@@ -263,6 +264,7 @@ void GameManagerDonut::checkRingOut(Object& donut, float& allowance, int& otherS
 
     if (burstAudio && burstSound) burstAudio->playOnce(*burstSound);
     ++otherScore;
+    fprintf(stderr, "DBG point %d %d t=%f\n", playerScore, aiScore, clock().time());
     otherScoreText.text = std::to_string(otherScore);
     if (otherScoreText.object().parent())
         punchScale(*otherScoreText.object().parent(), kScorePunch, kScorePunchSeconds);

@@ -8,24 +8,24 @@ namespace vantorel::donut {
 namespace {
 
 /// The ring's scale: its radius is 2.5 units for each.
-constexpr float kRingScale = 1.7f;
+constexpr float kRingScale = 1.3f;
 constexpr float kRimWidth = 0.35f;
 /// Where each donut starts, below and above the centre.
 constexpr float kStartReach = 2;
 constexpr float kDonutRadius = 0.8f;
 /// Mass, drag and bounce, which set how far a dash carries: a little under three units.
 constexpr float kDonutMass = 1;
-constexpr float kDonutDrag = 1.4f;
-constexpr float kDonutBounce = 0.5f;
+constexpr float kDonutDrag = 1.0f;
+constexpr float kDonutBounce = 0.9f;
 /// The donuts are kept on the floor between the buttons.
 constexpr Vec2 kFloorHalf{5.4f, 5.9f};
 constexpr float kWallThickness = 2;
-constexpr Vec2 kArrowSize{0.75f, 0.5f};
-constexpr float kArrowReach = 1.15f;
+constexpr Vec2 kArrowSize{0.9f, 0.6f};
+constexpr float kArrowReach = 1.2f;
 constexpr float kFlashSize = 2.4f;
 
 // On the screen, in pixels.
-constexpr Vec2 kButtonAt{0, -690};
+constexpr Vec2 kButtonAt{0, 690};
 constexpr Vec2 kButtonSize{560, 190};
 constexpr Vec2 kScoreAt{400, -520};
 constexpr Vec2 kExitAt{-474, 0};

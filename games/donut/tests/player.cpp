@@ -19,7 +19,11 @@ public:
 
 private:
     /// The spread of a person's timing, in degrees of the spin.
-    static constexpr float kMisjudgement = 14;
+    static constexpr float kMisjudgement = 8;
+    static constexpr float kFlustered = 0.25f;
+    static constexpr float kWindow = 60;
+    /// The share of attacks that a person makes with a double tap.
+    static constexpr float kDoubleTaps = 0.4f;
 
     void play(Side side) {
         const int finger = static_cast<int>(side);
@@ -30,21 +34,37 @@ private:
         const Object& mine = side == Side::Red ? *match->player : *match->ai;
         const Object& theirs = side == Side::Red ? *match->ai : *match->player;
         const DonutController& donut = mine.get<DonutController>();
+        // Presses stack: a second tap while the donut is still on its way pushes it further.
+        if (again_[finger] && donut.button && donut.button->interactable) {
+            again_[finger] = false;
+            return rig.touch(finger, screenPoint(donut.button->object()));
+        }
         if (!donut.button || !donut.button->interactable || !donut.rotate) {
             aim_[finger].reset();
             return;
         }
-        const Vec2 target = match->IsOutOfCircularRange(&mine) ? match->circularRange->position()
-                                                                : theirs.position();
-        if (!aim_[finger]) aim_[finger] = dice.real(-kMisjudgement, kMisjudgement);
+        const bool out = match->IsOutOfCircularRange(&mine);
+        const Vec2 target = out ? match->circularRange->position() : theirs.position();
         // The donut turns counter-clockwise, so the error shrinks as it sweeps on to the target.
         const float error = turnBetween(mine.angle(), angleOf(target - mine.position()) - 90);
-        if (error > *aim_[finger] || error < *aim_[finger] - 30) return;
+        // One tap a sweep: the next waits until the donut has turned well away.
+        if (std::abs(error) > kWindow) tapped_[finger] = false;
+        if (tapped_[finger]) return;
+        if (!aim_[finger]) {
+            // Out of the ring a person may not notice in time, or may aim wide in a hurry.
+            aim_[finger] = dice.real(-kMisjudgement, kMisjudgement) *
+                           (out && dice.unit() < kFlustered ? 4.0f : 1.0f);
+        }
+        if (error > *aim_[finger] || error < *aim_[finger] - kWindow) return;
         aim_[finger].reset();
+        tapped_[finger] = true;
+        again_[finger] = out || dice.unit() < kDoubleTaps;
         rig.touch(finger, screenPoint(donut.button->object()));
     }
 
     std::array<std::optional<float>, 2> aim_;
+    std::array<bool, 2> tapped_{};
+    std::array<bool, 2> again_{};
 };
 
 const Enlisted<DonutTapper> kScript({.game = kGame.name, .survivors = {kHolderName}});
