@@ -52,7 +52,7 @@ void DonutController::onStart() {
     if (button) button->clicked.connect(*this, handler(&DonutController::Move));
     if (GameManagerDonut::Instance)
         GameManagerDonut::Instance->OnReset.connect(*this,
-                                                     handler(&DonutController::ResetProperties));
+                                                    handler(&DonutController::ResetProperties));
     initialRotationSpeed = rotationSpeed;
 }
 
@@ -70,7 +70,6 @@ void DonutController::onPhysicsStep() {
 void DonutController::Move() { dash(clock().delta()); }
 
 void DonutController::dash(float seconds) {
-    fprintf(stderr, "DBG dash %s\n", object().name.c_str());
     rotate = false;
     if (rb) rb->addImpulse(object().up() * (kDashImpulse * seconds));
     if (dashSound) audioSource->playOnce(*dashSound);
@@ -208,6 +207,8 @@ void GameManagerDonut::SetAIControl(DonutController& aiController, AIMODE mode) 
     aiController.isAiControlled = true;
     aiController.currentMode = mode;
     player2ControlBtn->object().setActive(false);
+    // Nobody sits at the top: blue's score is turned to face red.
+    if (Object* badge = aiScoreText->object().parent()) badge->setLocalAngle(0);
 }
 
 void GameManagerDonut::onFrame() {
@@ -230,8 +231,7 @@ float GameManagerDonut::GetCircularRangeRadius() const {
 
 bool GameManagerDonut::IsOutOfCircularRange(const Object* objTransform) const {
     if (!objTransform || !circularRange) return false;
-    return length(objTransform->position() - circularRange->position()) -
-               GetCircularRangeRadius() >
+    return length(objTransform->position() - circularRange->position()) - GetCircularRangeRadius() >
            0;
 }
 
@@ -245,8 +245,8 @@ void GameManagerDonut::UpdateGame() {
                  "BLUE WINS", aiColor);
     // Once red's ring-out has decided the match, blue's cannot decide it again.
     if (isGameOver) return;
-    checkRingOut(*ai, aiOutOfRangeTimer, playerScore, *playerScoreText, aiDanger.get(),
-                 "RED WINS", playerColor);
+    checkRingOut(*ai, aiOutOfRangeTimer, playerScore, *playerScoreText, aiDanger.get(), "RED WINS",
+                 playerColor);
 }
 
 void GameManagerDonut::checkRingOut(Object& donut, float& allowance, int& otherScore,
@@ -264,7 +264,6 @@ void GameManagerDonut::checkRingOut(Object& donut, float& allowance, int& otherS
 
     if (burstAudio && burstSound) burstAudio->playOnce(*burstSound);
     ++otherScore;
-    fprintf(stderr, "DBG point %d %d t=%f\n", playerScore, aiScore, clock().time());
     otherScoreText.text = std::to_string(otherScore);
     if (otherScoreText.object().parent())
         punchScale(*otherScoreText.object().parent(), kScorePunch, kScorePunchSeconds);

@@ -15,10 +15,10 @@ constexpr float kStartReach = 2;
 constexpr float kDonutRadius = 0.8f;
 /// Mass, drag and bounce, which set how far a dash carries: a little under three units.
 constexpr float kDonutMass = 1;
-constexpr float kDonutDrag = 1.0f;
+constexpr float kDonutDrag = 0.8f;
 constexpr float kDonutBounce = 0.9f;
 /// The donuts are kept on the floor between the buttons.
-constexpr Vec2 kFloorHalf{5.4f, 5.9f};
+constexpr Vec2 kFloorHalf{5.4f, 5.6f};
 constexpr float kWallThickness = 2;
 constexpr Vec2 kArrowSize{0.9f, 0.6f};
 constexpr float kArrowReach = 1.2f;
@@ -51,10 +51,8 @@ Object& addRing(Scene& scene) {
                                  .order = -3});
     const float across = 2 * kRingRadiusPerScale;
     ring.child({.size = Vec2{across + 2 * kRimWidth / kRingScale}})
-        .add<Shape>({.colour = kSun,
-                     .radius = kRound,
-                     .outline = 0.05f,
-                     .shadow = {0.05f, -0.09f}});
+        .add<Shape>(
+            {.colour = kSun, .radius = kRound, .outline = 0.05f, .shadow = {0.05f, -0.09f}});
     ring.child({.size = Vec2{across}})
         .add<Shape>({.colour = kCream, .radius = kRound, .outline = 0.04f});
     ring.child({.size = Vec2{across - 0.3f}})
@@ -116,9 +114,8 @@ Button& addDashButton(Object& hud, Side side) {
 DonutController& addDonut(Scene& scene, Side side, Button& button) {
     const bool red = side == Side::Red;
     const Vec2 start{0, kStartReach * endOf(side)};
-    Object& home = scene.create({.name = red ? "Red start" : "Blue start",
-                                 .at = start,
-                                 .angle = facing(side)});
+    Object& home = scene.create(
+        {.name = red ? "Red start" : "Blue start", .at = start, .angle = facing(side)});
     Object& donut = scene.create({.name = red ? "Red donut" : "Blue donut",
                                   .tag = red ? kPlayerTag : "",
                                   .at = start,
@@ -128,8 +125,7 @@ DonutController& addDonut(Scene& scene, Side side, Button& button) {
     picture.child({.size = Vec2{2 * kDonutRadius * 256 / 210}})
         .add<Sprite>({.picture = painted("donut/donut", colourOf(side))});
     Object& warning = picture.child({.size = Vec2{2 * kDonutRadius}, .order = 1});
-    Sprite& overlay = warning.add<Sprite>(
-        {.picture = "donut/shadow", .colour = kRed.withAlpha(0)});
+    Sprite& overlay = warning.add<Sprite>({.picture = "donut/shadow", .colour = kRed.withAlpha(0)});
     donut.child({.name = "Facing", .at = {0, kArrowReach}, .size = kArrowSize, .order = 3})
         .add<Sprite>({.picture = painted("donut/arrow", colourOf(side).lighter(0.2f))});
 
@@ -147,11 +143,10 @@ DonutController& addDonut(Scene& scene, Side side, Button& button) {
 Object& addRoundNumber() {
     Object& canvas = addCanvas("Round number", {.order = kit::kCountdownOrder});
     Object& shown = canvas.child({.name = "Count", .size = {300, 300}});
-    Label& count = kit::text(shown, "3", {.size = 260, .colour = kSun, .outline = 14});
+    Label& count = kit::text(shown, "3", {.size = 220, .colour = kSun, .outline = 14});
     count.object().setActive(false);
-    canvas.add<RoundNumber>({.countDownImage = {"3", "2", "1"},
-                             .countImage = count,
-                             .Timerbeep = &kCountBeep});
+    canvas.add<RoundNumber>(
+        {.countDownImage = {"3", "2", "1"}, .countImage = count, .Timerbeep = &kCountBeep});
     return canvas;
 }
 

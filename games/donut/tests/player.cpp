@@ -24,6 +24,8 @@ private:
     static constexpr float kWindow = 60;
     /// The share of attacks that a person makes with a double tap.
     static constexpr float kDoubleTaps = 0.4f;
+    /// And of dashes back into the ring.
+    static constexpr float kDoubleTapsHome = 1;
 
     void play(Side side) {
         const int finger = static_cast<int>(side);
@@ -58,7 +60,7 @@ private:
         if (error > *aim_[finger] || error < *aim_[finger] - kWindow) return;
         aim_[finger].reset();
         tapped_[finger] = true;
-        again_[finger] = out || dice.unit() < kDoubleTaps;
+        again_[finger] = dice.unit() < (out ? kDoubleTapsHome : kDoubleTaps);
         rig.touch(finger, screenPoint(donut.button->object()));
     }
 
