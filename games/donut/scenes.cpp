@@ -28,7 +28,8 @@ constexpr float kFlashSize = 2.4f;
 constexpr Vec2 kButtonAt{0, 690};
 constexpr Vec2 kButtonSize{560, 190};
 constexpr Vec2 kScoreAt{400, -520};
-constexpr Vec2 kExitAt{-474, 0};
+/// In a corner that no donut reaches.
+constexpr Vec2 kExitAt{-460, 870};
 
 void buildMenu(Scene& scene) {
     scene.create({.name = kHolderName}).add<ModeSelectController>();
