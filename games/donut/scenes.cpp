@@ -145,7 +145,6 @@ Object& addRoundNumber() {
     Object& canvas = addCanvas("Round number", {.order = kit::kCountdownOrder});
     Object& shown = canvas.child({.name = "Count", .size = {300, 300}});
     Label& count = kit::text(shown, "3", {.size = 220, .colour = kSun, .outline = 14});
-    count.object().setActive(false);
     canvas.add<RoundNumber>(
         {.countDownImage = {"3", "2", "1"}, .countImage = count, .Timerbeep = &kCountBeep});
     return canvas;

@@ -17,7 +17,7 @@ void RoundNumber::onCreate() {
 }
 
 void RoundNumber::onEnable() {
-    if (countImage) countImage->object().setActive(false);
+    if (countImage) countImage->object().setActive(true);
     start(PlayTextSoundEvery(3));
 }
 
@@ -31,7 +31,6 @@ Routine RoundNumber::PlayTextSoundEvery(int times) {
     for (int beat = 0; beat < beats; ++beat) {
         countImage->text = countDownImage[static_cast<std::size_t>(beat)];
         Object& shown = countImage->object();
-        shown.setActive(true);
         shown.setScale(1);
         punchScale(shown, puchforce, kPunchSeconds, 10, 1);
         if (Timerbeep) audioSource->playOnce(*Timerbeep);
