@@ -8,7 +8,7 @@ namespace vantorel::donut {
 namespace {
 
 /// The ring's scale: its radius is 2.5 units for each.
-constexpr float kRingScale = 1.3f;
+constexpr float kRingScale = 1.2f;
 constexpr float kRimWidth = 0.35f;
 /// Where each donut starts, below and above the centre.
 constexpr float kStartReach = 2;
