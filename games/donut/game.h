@@ -4,7 +4,12 @@
 
 namespace vantorel::donut {
 
-inline constexpr Game kGame{
-    .name = "donut", .title = "Donut", .firstScene = "MainMenuDonut", .colour = rgb(0xFFD9E8)};
+void defineScenes(Scene& scene);
+
+inline constexpr Game kGame{.name = "donut",
+                            .title = "Donut",
+                            .firstScene = "MainMenuDonut",
+                            .colour = rgb(0xFFD9E8),
+                            .defineScenes = defineScenes};
 
 } // namespace vantorel::donut

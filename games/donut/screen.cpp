@@ -1,0 +1,100 @@
+#include "games/donut/screen.h"
+
+#include "games/donut/match.h"
+
+namespace vantorel::donut {
+namespace {
+
+constexpr double kFirstBeat = 0.1;
+constexpr double kBeat = 0.5;
+constexpr double kPunchSeconds = 0.2;
+
+} // namespace
+
+void RoundNumber::onCreate() {
+    audioSource = object().find<AudioSource>();
+    if (!audioSource) audioSource = object().add<AudioSource>();
+}
+
+void RoundNumber::onEnable() {
+    if (countImage) countImage->object().setActive(true);
+    start(PlayTextSoundEvery(3));
+}
+
+void RoundNumber::onDisable() {
+    if (countImage && !countDownImage.empty()) countImage->text = countDownImage.front();
+}
+
+Routine RoundNumber::PlayTextSoundEvery(int times) {
+    co_await seconds(kFirstBeat);
+    const int beats = std::min(times, static_cast<int>(countDownImage.size()));
+    for (int beat = 0; beat < beats; ++beat) {
+        countImage->text = countDownImage[static_cast<std::size_t>(beat)];
+        Object& shown = countImage->object();
+        shown.setScale(1);
+        punchScale(shown, puchforce, kPunchSeconds, 10, 1);
+        if (Timerbeep) audioSource->playOnce(*Timerbeep);
+        co_await seconds(kBeat);
+    }
+    countImage->object().setActive(false);
+}
+
+void SpriteAlpha::onStart() {
+    if (GameManagerDonut::Instance)
+        GameManagerDonut::Instance->OnReset.connect(*this, handler(&SpriteAlpha::ResetAlpha));
+}
+
+void SpriteAlpha::onDisable() {
+    if (GameManagerDonut::Instance) GameManagerDonut::Instance->OnReset.disconnect(*this);
+}
+
+void SpriteAlpha::ResetAlpha() {
+    if (spriteRenderer) spriteRenderer->colour = spriteRenderer->colour.withAlpha(0);
+}
+
+void SpriteAlpha::AnimateAlpha(float fromAlpha, float toAlpha) {
+    if (!spriteRenderer) return;
+    tweenValue(object(), fromAlpha, toAlpha, animationDuration,
+               [sprite = spriteRenderer](float alpha) {
+                   if (sprite) sprite->colour = sprite->colour.withAlpha(alpha);
+               });
+}
+
+Vec2 DonutShadow::CalculateShadowPosition(const Object& ball) const {
+    return ball.position() + shadowOffset * ball.scale();
+}
+
+void DonutShadow::UpdateShadowScale(Object& shadow, const Object& ball) {
+    if (ball.childCount() > 0) shadow.setScale(ball.childAt(0).scale());
+}
+
+void DonutShadow::onStart() {
+    for (const Ref<Object>& ball : balls) {
+        Object& shadow = object().child({.at = CalculateShadowPosition(*ball)});
+        shadowPrefab(shadow);
+        UpdateShadowScale(shadow, *ball);
+        shadows.emplace_back(shadow);
+    }
+}
+
+void DonutShadow::onLateFrame() {
+    for (std::size_t index = 0; index < balls.size() && index < shadows.size(); ++index) {
+        if (!balls[index] || !shadows[index]) continue;
+        shadows[index]->setPosition(CalculateShadowPosition(*balls[index]));
+        UpdateShadowScale(*shadows[index], *balls[index]);
+    }
+}
+
+void DonutShadow::DeactivateShadow() {
+    for (const Ref<Object>& shadow : shadows) {
+        if (shadow) shadow->setActive(false);
+    }
+}
+
+void DonutShadow::EnableShadow() {
+    for (const Ref<Object>& shadow : shadows) {
+        if (shadow) shadow->setActive(true);
+    }
+}
+
+} // namespace vantorel::donut
