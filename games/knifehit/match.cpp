@@ -143,8 +143,9 @@ void GamePlayManager::onFrame() {
     }
     if (BlueKnifeThrowed == kKnivesASide) Knivesleft = false;
     if (Gamestart && vsComputer) AI_ThrowBlueKnives();
-    if (checkWinningCondition && !stageEnding) {
-        stageEnding = true;
+    // Knives that land while a stage end is under way raise the flag again: that asks for
+    // nothing more.
+    if (std::exchange(checkWinningCondition, false) && !std::exchange(stageEnding, true)) {
         start(RelaseAllKnife());
     }
 }
@@ -189,7 +190,6 @@ Routine GamePlayManager::Ai_Throwing_Knives() {
 }
 
 Routine GamePlayManager::RelaseAllKnife() {
-    checkWinningCondition = false;
     if (currentCircle) cancelTweens(currentCircle->object());
     co_await seconds(kStopSeconds);
     if (currentCircle) {
