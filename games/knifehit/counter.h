@@ -40,6 +40,16 @@ public:
 class KnifeCounter_Bue : public KnifeRow {
 public:
     static inline Ref<KnifeCounter_Bue> intance;
+
+    /// Notes in the log that a knife of this row was lost.
+    void ClickMe() const { logInfo("click me {}", object().name); }
+    /// Takes the whole row away.
+    void DeleteAfterGameOver() { setUpCounter(0); }
+    void SetFailedShotsColor(int val) {
+        KnifeRow::SetFailedShotsColor(val);
+        if (val >= 0 && val < static_cast<int>(iconList.size())) ClickMe();
+    }
+
     void onCreate() override { claim(intance, *this); }
 };
 

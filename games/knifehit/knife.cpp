@@ -16,18 +16,6 @@ constexpr float kScatter = 5;
 constexpr const char* kWoodTag = "Wood";
 constexpr const char* kKnifeTag = "Knife";
 
-/// A flash turned by a random whole number of degrees, gone after a second.
-void flash(const Template& effect, Vec2 at) {
-    Object& made = scene().spawn(
-        effect, {.at = at, .angle = static_cast<float>(random().whole(50, 359)), .order = 20});
-    destroy(made, kFlashSeconds);
-}
-
-KnifeRow& rowOf(Side side) {
-    if (side == Side::Red) return *KnifeCounter::intance;
-    return *KnifeCounter_Bue::intance;
-}
-
 } // namespace
 
 void Knife_Properties_Red::onCreate() {
@@ -76,11 +64,14 @@ void Knife_Properties_Red::onContactEnter(const Contact& contact) {
 void Knife_Properties_Red::fail(const Object& other) {
     if (!CollideAnims.empty()) {
         const auto pick = random().whole(0, static_cast<int>(CollideAnims.size()) - 1);
-        flash(CollideAnims[static_cast<std::size_t>(pick)], other.position());
+        playParticle(other.position(), CollideAnims[static_cast<std::size_t>(pick)]);
     }
     const GamePlayManager& match = *GamePlayManager::instance;
-    rowOf(side).SetFailedShotsColor(
-        (side == Side::Red ? match.totalSpawnKnife_Red : match.totalSpawnKnife_Blue) - 1);
+    if (side == Side::Red) {
+        KnifeCounter::intance->SetFailedShotsColor(match.totalSpawnKnife_Red - 1);
+    } else {
+        KnifeCounter_Bue::intance->SetFailedShotsColor(match.totalSpawnKnife_Blue - 1);
+    }
     isHitted = true;
     SoundManager_KnifeHit::PlaySingle(knifeHitsfx);
     rb->fixedRotation = false;
@@ -89,6 +80,14 @@ void Knife_Properties_Red::fail(const Object& other) {
     rb->addImpulse({random().real(-kScatter, kScatter), kKnockBack * endOf(side)});
     DestroyMe();
 }
+
+void Knife_Properties_Red::playParticle(Vec2 pos, const Template& effect) {
+    Object& made = scene().spawn(
+        effect, {.at = pos, .angle = static_cast<float>(random().whole(50, 359)), .order = 20});
+    destroy(made, kFlashSeconds);
+}
+
+void Knife_Properties_Red::gameOver() { GameManager_Knife::isGameOver = true; }
 
 void Knife_Properties_Red::DestroyMe() {
     fadeTo(object(), 0, kFadeSeconds);

@@ -31,6 +31,10 @@ public:
     void DestroyMe();
     /// Switches both of its colliders on or off.
     void setColliders(bool on);
+    /// Shows a copy of `effect` at `pos`, turned at random, for a second.
+    static void playParticle(Vec2 pos, const Template& effect);
+    /// Ends the match: throws and contacts stop.
+    static void gameOver();
 
     void onCreate() override;
     void onContactEnter(const Contact& contact) override;
@@ -54,6 +58,8 @@ public:
 
     /// The unit vector at `angle` degrees, or zero.
     static Vec2 GetDirectionVector2D(float angle);
+    /// The computer's throw, which is any other.
+    void ThrowKnife_AI() { ThrowKnife(); }
 
     void onFrame() override;
 };

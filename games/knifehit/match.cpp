@@ -131,9 +131,19 @@ void GamePlayManager::throwBlue() {
     start(GenerateKnife(Side::Blue));
 }
 
-void GamePlayManager::onFrame() {
+float GamePlayManager::TimerRed() {
     if (StopWatch_Red) TimeTaken_Red += static_cast<float>(clock().delta());
+    return TimeTaken_Red;
+}
+
+float GamePlayManager::TimerBlue() {
     if (StopWatch_Blue) TimeTaken_Blue += static_cast<float>(clock().delta());
+    return TimeTaken_Blue;
+}
+
+void GamePlayManager::onFrame() {
+    TimerRed();
+    TimerBlue();
     const auto& touches = input().touches();
     if (!touches.empty() && touches[0].began() && isOverControl(touches[0].position)) return;
     handleTouches();

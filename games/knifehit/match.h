@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/knifehit/counter.h"
+#include "games/knifehit/services.h"
 #include "games/knifehit/target.h"
 
 namespace vantorel::knifehit {
@@ -92,6 +93,14 @@ public:
     bool blueReady() const { return currentKnife_blue && !currentKnife_blue->isFire; }
     /// Leaves the match, from the exit button, at any moment.
     static void leave();
+    /// Runs a stopwatch that is running on by this frame, and gives its time.
+    float TimerRed();
+    float TimerBlue();
+    /// Asks for the stage end once all the knives are thrown.
+    void ProceedingNextRoundCondition() {
+        if (TotalKnifeThrowed == kThrowsAStage) checkWinningCondition = true;
+    }
+    static void GameOver() { GameManager_Knife::isGameOver = true; }
 
     void onCreate() override;
     void onStart() override;

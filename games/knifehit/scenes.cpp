@@ -74,7 +74,7 @@ std::vector<TargetLook> targetLooks() {
 
 void buildModeMenu(Scene& scene) {
     scene.add<Menu_Knifehit>();
-    kit::modeMenu(kGame, {.howToPlay = "Tap your half to throw. Miss a knife, lose it.",
+    kit::modeMenu(kGame, {.howToPlay = "Tap your half to throw. Avoid the knives.",
                           .twoPlayers = Menu_Knifehit::Button_Playermode,
                           .computer = Menu_Knifehit::Button_Computermode,
                           .back = Menu_Knifehit::BacktoGameSelection});
@@ -183,7 +183,7 @@ void addHalves(Scene& scene) {
     const float width = 2 * kCameraSize * 1080 / 1920;
     for (const Side side : {Side::Red, Side::Blue}) {
         scene.create({.at = {0, endOf(side) * height / 2}, .size = {width, height}, .order = -5})
-            .add<Shape>({.colour = colourOf(side).withAlpha(0.16f)});
+            .add<Shape>({.colour = groundOf(side).withAlpha(0.5f)});
     }
 }
 
@@ -204,6 +204,13 @@ KnifeRow& addRow(Object& hud, Side side, bool blue) {
     return row.add<KnifeCounter>(pieces);
 }
 
+/// Blue's score faces blue, or red when blue is the computer.
+Label& addBlueScore(Object& hud) {
+    Label& score = kit::scoreBadge(hud, Side::Blue, -kScoreAt);
+    if (Menu_Knifehit::AI_mode) score.object().parent()->setLocalAngle(0);
+    return score;
+}
+
 Timer_Knifehit& addCountdown() {
     Object& canvas = addCanvas("Countdown", {.order = kit::kCountdownOrder});
     canvas.add<AudioSource>();
@@ -216,9 +223,10 @@ Timer_Knifehit& addCountdown() {
 }
 
 void buildMatch(Scene& scene) {
-    kit::backdrop(kGame.colour, kCameraSize);
+    kit::backdrop(kCream, kCameraSize);
     addHalves(scene);
-    scene.create({.name = "SoundManager_KnifeHit"}).add<SoundManager_KnifeHit>();
+    scene.create({.name = "SoundManager_KnifeHit"})
+        .add<SoundManager_KnifeHit>({.btnSfx = &sounds::kClick, .timeSfx = &sounds::kBeep});
     Object& hud = addCanvas();
     addRow(hud, Side::Red, false);
     addRow(hud, Side::Blue, true);
@@ -237,7 +245,7 @@ void buildMatch(Scene& scene) {
                  {.name = "Blue knife", .at = {0, kKnifeReach}, .angle = facing(Side::Blue)}),
              .MoveCircleAfterRounds = scene.create({.name = "Gone", .at = kTargetLeavesTo}),
              .Red_ScoreText = kit::scoreBadge(hud, Side::Red, kScoreAt),
-             .Blue_ScoreText = kit::scoreBadge(hud, Side::Blue, -kScoreAt),
+             .Blue_ScoreText = addBlueScore(hud),
              .redpanel = kit::winPanel(Side::Red).panel,
              .Bluepanel = kit::winPanel(Side::Blue).panel,
              .drawpanel = kit::drawPanel().panel,

@@ -28,6 +28,17 @@ void SoundManager_KnifeHit::PlaySingle(const vantorel::Sound* clip, float vol) {
     instance->efxSource->playOnce(*clip, vol);
 }
 
+void SoundManager_KnifeHit::PlayTimerSound() {
+    if (!GameManager_Knife::Sound()) return;
+    efxSource->clip = timeSfx;
+    efxSource->play();
+}
+
+void SoundManager_KnifeHit::StopTimerSound() {
+    efxSource->stop();
+    efxSource->clip = nullptr;
+}
+
 void SoundManager_KnifeHit::onCreate() {
     object().tag = kMatchSoundPlayerTag;
     if (!claim(instance, *this)) return;

@@ -18,14 +18,23 @@ struct GameManager_Knife {
     static void setSound(bool on);
 };
 
+struct SoundPlayerPieces {
+    /// A button's click, and a ticking clock.
+    const vantorel::Sound* btnSfx = nullptr;
+    const vantorel::Sound* timeSfx = nullptr;
+};
+
 /// Plays the knives' and the targets' sounds. It lives in the play scene, tagged so that every way
 /// out of the match takes it along.
-class SoundManager_KnifeHit : public Component {
+class SoundManager_KnifeHit : public With<SoundPlayerPieces> {
 public:
     static inline Ref<SoundManager_KnifeHit> instance;
 
     /// Nothing is heard while the sound switch is off.
     static void PlaySingle(const vantorel::Sound* clip, float vol = 1);
+    void PlayTimerSound();
+    void StopTimerSound();
+    void PlaybtnSfx() const { PlaySingle(btnSfx); }
 
     void onCreate() override;
 

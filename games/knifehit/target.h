@@ -50,6 +50,10 @@ public:
     void OnKnifeHit(Knife_Properties_Red& k);
     void OnKnifeHit_Blue(Knife_Properties_Red& k) { OnKnifeHit(k); }
     static void playParticle2(Vec2 pos, const Template& particle);
+    /// Shows a copy of `effect` at `pos`, turned at random, for a second.
+    static void playParticle(Vec2 pos, const Template& effect) {
+        Knife_Properties_Red::playParticle(pos, effect);
+    }
     void destroyMeAndAllKnives();
     void destroyeAndBlueKnives();
 

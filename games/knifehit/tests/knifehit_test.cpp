@@ -107,8 +107,11 @@ TEST_F(KnifeHit, AStageGoesToMoreKnivesThenToTheQuickerSide) {
         int redScore;
         int blueScore;
     };
-    const Case cases[] = {{3, 2, 9, 1, 1, 0}, {2, 3, 1, 9, 0, 1}, {2, 2, 4, 5, 1, 0},
-                          {2, 2, 5, 4, 0, 1}, {2, 2, 4, 4, 0, 0}};
+    const Case cases[] = {{3, 2, 9, 1, 1, 0},
+                          {2, 3, 1, 9, 0, 1},
+                          {2, 2, 4, 5, 1, 0},
+                          {2, 2, 5, 4, 0, 1},
+                          {2, 2, 4, 4, 0, 0}};
     begin(Mode::Two);
     Circle& target = *match().currentCircle;
     const auto knife = match().currentKnife;
@@ -133,15 +136,18 @@ TEST_F(KnifeHit, ThreeNilEndsAfterThreeStagesThreeOneGoesOnAndALevelMatchIsADraw
         bool over;
         const char* result;
     };
-    const Case cases[] = {
-        {3, 0, 3, true, "blue"}, {4, 3, 1, false, ""}, {5, 2, 2, true, "draw"}, {5, 3, 2, true, "red"}};
+    const Case cases[] = {{3, 0, 3, true, "blue"},
+                          {4, 3, 1, false, ""},
+                          {5, 2, 2, true, "draw"},
+                          {5, 3, 2, true, "red"}};
     for (const Case& c : cases) {
         begin(Mode::Two);
         GameManager_Knife::Stage = c.stage;
         match().Red_score = c.red;
         match().Blue_score = c.blue;
         match().NextLevel();
-        EXPECT_EQ(GameManager_Knife::isGameOver, c.over) << c.stage << " " << c.red << ":" << c.blue;
+        EXPECT_EQ(GameManager_Knife::isGameOver, c.over)
+            << c.stage << " " << c.red << ":" << c.blue;
         rig.step();
         const auto results = rig.results();
         if (c.over) {
@@ -199,8 +205,8 @@ TEST_F(KnifeHit, ATargetPlaysItsStepsFromTheSecondAndAlwaysTurnsOn) {
     begin(Mode::Two);
     Object& spinning = scene().create({.size = {1, 1}});
     spinning.add<Collider>({.form = Form::circle(1)});
-    const Circle& steps = spinning.add<Circle>(
-        {.RandomRotation = {{1, 90, ease::linear}, {1, 30, ease::linear}}});
+    const Circle& steps =
+        spinning.add<Circle>({.RandomRotation = {{1, 90, ease::linear}, {1, 30, ease::linear}}});
     Object& still = scene().create({.size = {1, 1}});
     still.add<Collider>({.form = Form::circle(1)});
     still.add<Circle>();
