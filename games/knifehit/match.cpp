@@ -26,12 +26,15 @@ constexpr double kNextStageAfter = 0.3;
 constexpr float kScoreSwell = 1.3f;
 constexpr double kScoreSwellSeconds = 0.6;
 constexpr double kResultSeconds = 2;
+/// The match runs at 60 logic frames a second; the hub sets its own rate again on return.
+constexpr int kFrameRate = 60;
 
 float toHundredths(float value) { return std::nearbyint(value * 100) / 100; }
 
 } // namespace
 
 void GamePlayManager::onCreate() {
+    clock().frameRate = kFrameRate;
     if (!instance) instance = *this;
 }
 
