@@ -4,6 +4,7 @@
 #include "games/knifehit/match.h"
 #include "games/knifehit/menus.h"
 #include "games/knifehit/services.h"
+#include "games/knifehit/sounds.h"
 #include "tools/rig/rig.h"
 
 namespace vantorel::knifehit {
@@ -216,6 +217,34 @@ TEST_F(KnifeHit, ATargetPlaysItsStepsFromTheSecondAndAlwaysTurnsOn) {
     rig.wait(1);
     EXPECT_NEAR(spinning.localAngle(), 120, 1);
     EXPECT_EQ(still.localAngle(), 0);
+}
+
+// The stored switch silences the knives and the wood, but not the count-down.
+TEST(KnifeHitSound, TheSwitchMutesTheGamesOwnSoundsOnly) {
+    struct Ear : Speaker {
+        std::vector<const vantorel::Sound*> heard;
+        void play(VoiceId, const vantorel::Sound& sound, float, bool) override {
+            heard.push_back(&sound);
+        }
+        int count(const vantorel::Sound& sound) const {
+            return static_cast<int>(std::count(heard.begin(), heard.end(), &sound));
+        }
+    };
+    for (const bool on : {true, false}) {
+        Ear ear;
+        Rig rig{kGame, {.speaker = &ear}};
+        GameManager_Knife::setSound(on);
+        rig.enter(kGame, Mode::Two);
+        rig.wait(3.6);
+        rig.touch(0, kRedHalf);
+        rig.step();
+        rig.lift(0);
+        rig.wait(0.3);
+        EXPECT_EQ(ear.count(kThrowSound), on ? 1 : 0) << on;
+        EXPECT_EQ(ear.count(kWoodSound), on ? 1 : 0) << on;
+        EXPECT_EQ(ear.count(sounds::kBeep), 3) << on;
+        EXPECT_EQ(ear.count(sounds::kWhistle), 1) << on;
+    }
 }
 
 TEST(KnifeHitLevels, EachLevelSetsItsWaitAndTheDefaultIsTheMiddleOne) {
