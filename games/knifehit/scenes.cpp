@@ -25,7 +25,7 @@ constexpr float kTargetRadius = 2.14f;
 /// Each side's knife waits this far from the middle.
 constexpr float kKnifeReach = 3.6f;
 /// Blue's three aiming rays, in degrees: straight down and a little to each side.
-constexpr std::array kAim{262.f, 270.f, 278.f};
+constexpr std::array kAim{265.f, 270.f, 275.f};
 /// Where a finished target slides off to, beyond the right edge.
 constexpr Vec2 kTargetLeavesTo{7, 0};
 /// A preset knife's height as a share of the view.
