@@ -12,7 +12,7 @@ struct KnifePieces {
     const vantorel::Sound* ThrowKnifeSfx = nullptr;
     /// One of them flashes where a knife bounces off another.
     std::vector<Template> CollideAnims;
-    /// Whose knife it is; a knife of neither side is one that a target carries from the start.
+    /// Whose knife it is. A knife that a target carries from the start counts for neither side.
     Side side = Side::Red;
 };
 

@@ -215,8 +215,10 @@ Routine GamePlayManager::RelaseAllKnife() {
     NextLevel();
 }
 
+// The whole badge swells and swings back.
 void GamePlayManager::celebrate(Label& score, const Ease& curve) {
-    scaleTo(score.object(), kScoreSwell, kScoreSwellSeconds).ease(curve);
+    Object& badge = score.object().parent() ? *score.object().parent() : score.object();
+    scaleTo(badge, kScoreSwell, kScoreSwellSeconds).ease(curve);
 }
 
 void GamePlayManager::Round_BasedScoringSystem() {

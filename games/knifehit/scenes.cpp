@@ -123,7 +123,7 @@ Template clang(Colour colour) {
     };
 }
 
-/// A knife; `side` is whose, and a knife of neither side's colour is one a target starts with.
+/// A knife with a handle of `handle`'s colour: red's, blue's, or steel for one a log starts with.
 void dressKnife(Object& knife, Colour handle) {
     knife.setSize(kKnifeSize);
     knife.tag = "Knife";
