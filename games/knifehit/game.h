@@ -4,9 +4,12 @@
 
 namespace vantorel::knifehit {
 
+void defineScenes(Scene& scene);
+
 inline constexpr Game kGame{.name = "knifehit",
                             .title = "Knife hit",
                             .firstScene = "Menu_Knifehit",
-                            .colour = rgb(0xFFA98F)};
+                            .colour = rgb(0xFFA98F),
+                            .defineScenes = defineScenes};
 
 } // namespace vantorel::knifehit
