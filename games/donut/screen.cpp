@@ -5,9 +5,7 @@
 namespace vantorel::donut {
 namespace {
 
-constexpr double kFirstBeat = 0.1;
 constexpr double kBeat = 0.5;
-constexpr double kPunchSeconds = 0.2;
 
 } // namespace
 
@@ -26,16 +24,18 @@ void RoundNumber::onDisable() {
 }
 
 Routine RoundNumber::PlayTextSoundEvery(int times) {
-    co_await seconds(kFirstBeat);
-    const int beats = std::min(times, static_cast<int>(countDownImage.size()));
-    for (int beat = 0; beat < beats; ++beat) {
-        countImage->text = countDownImage[static_cast<std::size_t>(beat)];
-        Object& shown = countImage->object();
-        shown.setScale(1);
-        punchScale(shown, puchforce, kPunchSeconds, 10, 1);
-        if (Timerbeep) audioSource->playOnce(*Timerbeep);
-        co_await seconds(kBeat);
-    }
+    Count numbers{.show =
+                      [this](int number) {
+                          countImage->text = countDownImage.at(static_cast<std::size_t>(number));
+                          countImage->object().setScale(1);
+                      },
+                  .numbers = std::min(times, static_cast<int>(countDownImage.size())),
+                  .beat = kBeat,
+                  .shivers = countImage->object(),
+                  .swell = puchforce,
+                  .speaker = audioSource,
+                  .beep = Timerbeep};
+    co_await countIn(std::move(numbers));
     countImage->object().setActive(false);
 }
 

@@ -5,9 +5,7 @@
 namespace vantorel::trickycups {
 namespace {
 
-constexpr double kLeadIn = 0.1;
 constexpr double kBeat = 0.5;
-constexpr double kPunchSeconds = 0.2;
 constexpr int kImages = 3;
 
 } // namespace
@@ -19,13 +17,14 @@ void RoundNumber_TrickyCups::onEnable() {
 
 Routine RoundNumber_TrickyCups::Splash(int images) {
     const bool matchGoesOn = bool(Gamemanager1_TrickyCups::gamemanager1);
-    co_await seconds(kLeadIn);
-    for (int i = 0; i < images; ++i) {
-        countImage->picture = countDownImage.at(i);
-        punchScale(countImage->object(), puchforce, kPunchSeconds, 10, 1);
-        audioSource->playOnce(*Timerbeep);
-        co_await seconds(kBeat);
-    }
+    Count numbers{.show = [this](int image) { countImage->picture = countDownImage.at(image); },
+                  .numbers = images,
+                  .beat = kBeat,
+                  .shivers = countImage->object(),
+                  .swell = puchforce,
+                  .speaker = audioSource,
+                  .beep = Timerbeep};
+    co_await countIn(std::move(numbers));
     countImage->object().setActive(false);
     if (matchGoesOn) {
         scene().load(kPlayScene);

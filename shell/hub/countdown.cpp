@@ -11,6 +11,7 @@ constexpr double kBeat = 0.7;
 constexpr double kPunchSeconds = 0.2;
 /// Each number shivers as it lands: this many swings within the punch.
 constexpr int kPunchSwings = 10;
+constexpr float kPunchElasticity = 1;
 constexpr double kFadeSeconds = 0.5;
 constexpr float kStartScaleFrom = 0.75f;
 constexpr float kStartScaleTo = 1.7f;
@@ -26,17 +27,33 @@ void Timer_Counter::onCreate() {
     if (!instance) instance = this;
 }
 
+Routine countIn(Count count) {
+    co_await seconds(kLeadIn);
+    for (int number = 0; number < count.numbers; ++number) {
+        count.show(number);
+        if (count.shivers) {
+            punchScale(*count.shivers, count.swell, kPunchSeconds,
+                       static_cast<int>(kPunchSwings / kPunchSeconds), kPunchElasticity);
+        }
+        if (count.speaker && count.beep) count.speaker->playOnce(*count.beep);
+        co_await seconds(count.beat);
+    }
+}
+
 Routine Timer_Counter::PlaySoundEvery(int times) {
     auto& audioSource = object().get<AudioSource>();
-    co_await seconds(kLeadIn);
-    for (int count = 0; count < times; ++count) {
-        device().vibrate(kCountBuzzMs);
-        CountdownTimerText->picture = no.at(count);
-        punchScale(CountdownTimerText->object(), puchforce, kPunchSeconds,
-                   static_cast<int>(kPunchSwings / kPunchSeconds));
-        audioSource.playOnce(*Timerbeep);
-        co_await seconds(kBeat);
-    }
+    Count numbers{.show =
+                      [this](int number) {
+                          device().vibrate(kCountBuzzMs);
+                          CountdownTimerText->picture = no.at(number);
+                      },
+                  .numbers = times,
+                  .beat = kBeat,
+                  .shivers = CountdownTimerText->object(),
+                  .swell = puchforce,
+                  .speaker = audioSource,
+                  .beep = Timerbeep};
+    co_await countIn(std::move(numbers));
     audioSource.playOnce(*Whistle);
     device().vibrate(kStartBuzzMs);
     CountdownTimerText->picture = no.back();

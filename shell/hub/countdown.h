@@ -8,6 +8,23 @@ namespace vantorel {
 /// remove it without knowing the game.
 inline constexpr const char* kMatchSoundPlayerTag = "MatchSoundPlayer";
 
+/// A count whose numbers land a beat apart, each with a shiver and a beep.
+struct Count {
+    /// Shows number 0, 1, 2, and so on.
+    std::function<void(int)> show;
+    int numbers = 3;
+    /// Seconds from one number to the next.
+    double beat = 0.7;
+    /// What shivers as each number lands, and how far it swells.
+    Ref<Object> shivers;
+    Vec2 swell{};
+    Ref<AudioSource> speaker;
+    const Sound* beep = nullptr;
+};
+
+/// A moment's pause, then the numbers; the last one's beat is waited out too.
+Routine countIn(Count count);
+
 struct CountdownOptions {
     float TimeLeftTostartgame = 3;
     Ref<Sprite> CountdownTimerText;
