@@ -18,7 +18,7 @@ struct Game {
     std::string_view firstScene;
     /// The ground of its picture in the hub, and of its menu.
     Colour colour;
-    /// Makes its scenes known. Without this its entry is dimmed and does nothing.
+    /// Makes its scenes known; the shell calls it once, at start.
     void (*defineScenes)(Scene&) = nullptr;
 
     std::string icon() const { return std::string(name) + "/icon"; }

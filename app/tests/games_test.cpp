@@ -12,7 +12,6 @@ TEST(Games, EveryEntryHasItsPictureAndLeadsToItsMenuAndBack) {
     EXPECT_EQ(allGames().size(), 31u);
     for (const auto& [name, game] : allGames()) {
         EXPECT_FALSE(assetNamed(game.icon()).empty()) << name;
-        if (!game.defineScenes) continue;
         rig.open(game);
         EXPECT_EQ(scene().name(), game.firstScene);
         rig.tapButton("Back");

@@ -17,7 +17,6 @@ constexpr int kColumns = 3;
 constexpr Vec2 kCardSize{310, 366};
 constexpr Vec2 kCardPitch{340, 412};
 constexpr float kListMargin = 14;
-constexpr float kUnavailableOpacity = 0.35f;
 
 /// What lasts for the run. They come first, so that the rest of the hub finds them.
 void addHolders(Scene& scene) {
@@ -51,11 +50,6 @@ void addEntry(Object& list, const HubEntry& entry, hub::UIManager& ui) {
     kit::text(card, std::string(game.title),
               {.at = {0, -135}, .size = 37, .width = 290, .wrap = game.title.size() > 15});
 
-    if (!game.defineScenes) {
-        card.child({.size = kCardSize})
-            .add<Shape>({.colour = kNight.withAlpha(1 - kUnavailableOpacity), .radius = 40});
-        return;
-    }
     kit::makePressable(card, inOrder(ui.handler(&hub::UIManager::SaveScrollValue),
                                      [first = game.firstScene] { Scenemanage::LoadScene(first); }));
 }

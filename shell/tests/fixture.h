@@ -25,13 +25,20 @@ inline constexpr Game kPlainGame{
         });
     }};
 
-/// A hub whose one playable game comes after many others, on a disk that outlasts a restart.
+/// A game that shares the plain game's scenes, to fill the hub.
+inline constexpr Game kOtherGame{.name = "frog",
+                                 .title = "Frog",
+                                 .firstScene = "Menu",
+                                 .colour = kGreen,
+                                 .defineScenes = [](Scene&) {}};
+
+/// A hub whose plain game comes after many others, on a disk that outlasts a restart.
 class ShellTest : public testing::Test {
 protected:
     ShellTest() { restart(); }
 
     void restart(const Settings& settings = {}) {
-        std::vector<HubEntry> entries(20, {"Dimmed", {.name = "frog", .title = "Frog"}});
+        std::vector<HubEntry> entries(20, {"Other", kOtherGame});
         entries.push_back({"Plain", kPlainGame});
         rig.reset();
         rig.emplace(entries, Host{.disk = &disk, .settings = settings});

@@ -18,7 +18,6 @@ protected:
 
 TEST_F(Hub, ScrollsByDragFlingAndWheelWithoutOpeningAnEntry) {
     rig->settle();
-    rig->tap(*scene().find("Dimmed"));
     for (int frame = 0; frame < 12; ++frame) {
         rig->touch(0, {0, frame * 30});
         rig->step();

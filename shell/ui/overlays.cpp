@@ -105,9 +105,7 @@ Object& inspector(const std::string& report, const Action& close) {
 
 local::Screens serviceScreens(const std::vector<HubEntry>& entries) {
     Games games;
-    for (const HubEntry& entry : entries) {
-        if (entry.game.defineScenes) games.push_back(entry.game);
-    }
+    for (const HubEntry& entry : entries) games.push_back(entry.game);
     return {.banner = [games]() -> Object& { return banner(random().pick(games)); },
             .fullScreen = [games](const Action& close) -> Object& {
                 return fullScreen(random().pick(games), close);

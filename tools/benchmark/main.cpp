@@ -119,7 +119,6 @@ void measureGames() {
     std::array<double, 2> afterTour{};
     for (int tour = 0; tour < 2; ++tour) {
         for (const HubEntry& entry : allGames()) {
-            if (!entry.game.defineScenes) continue;
             const std::string row = measureGame(rig, entry.game, tour + 1);
             if (tour == 0) fmt::print("{}", row);
         }

@@ -67,7 +67,7 @@ bool playAll(const Request& request) {
     bool well = true;
     for (const HubEntry& entry : allGames()) {
         const Game& game = entry.game;
-        if (!game.defineScenes || (request.game != "all" && request.game != game.name)) continue;
+        if (request.game != "all" && request.game != game.name) continue;
         for (const Mode mode : scripts().at(game.name).modes) {
             if (request.mode != "all" && request.mode != nameOf(mode)) continue;
             for (int seed = request.seeds.first; seed <= request.seeds.second; ++seed, ++matches) {
