@@ -4,6 +4,8 @@ foreach(game IN LISTS games)
   add_test(NAME play.${game} COMMAND playtest --game ${game})
   add_test(NAME monkey.${game} COMMAND playtest --game ${game} --monkey 20)
 endforeach()
+# A long hard match of territory conquest, which ends with the round's last country.
+add_test(NAME play.conquest.long COMMAND playtest --game conquest --mode hard --seeds 21-21)
 
 foreach(script command_line desktop)
   add_test(NAME ${script} COMMAND ${PROJECT_SOURCE_DIR}/app/tests/${script}.sh $<TARGET_FILE:vantorel>)

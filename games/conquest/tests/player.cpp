@@ -195,7 +195,9 @@ private:
                                Seat{.side = Side::Blue, .finger = 2}};
 };
 
-const Enlisted<General> kScript({.game = kGame.name});
+// Two sides that both pile their troops into one country can fight a round for ten minutes before
+// the last country falls: one match in two hundred runs to thirteen minutes.
+const Enlisted<General> kScript({.game = kGame.name, .limit = 900});
 
 } // namespace
 } // namespace vantorel::conquest
