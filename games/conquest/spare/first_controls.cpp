@@ -113,7 +113,7 @@ void Player1::ended(const Touch& touch, Vec2 point) {
                 country::Blueattackingspawn(*this, source, *target, spawnTime);
             }
         }
-        send(true, *target);
+        sendRed(*target);
     } else {
         match().sourcesOf(red).clear();
     }
@@ -122,8 +122,8 @@ void Player1::ended(const Touch& touch, Vec2 point) {
     if (match().touchOf(!red) == 1) match().touchOf(!red) = 0;
 }
 
-void Player1::send(bool red, country& target) {
-    std::vector<Ref<country>>& sources = match().sourcesOf(red);
+void Player1::sendRed(country& target) {
+    std::vector<Ref<country>>& sources = match().sourcesOf(true);
     const std::vector<Ref<country>> listed = sources;
     for (const Ref<country>& source : std::views::reverse(listed)) {
         if (!source) continue;

@@ -20,8 +20,9 @@ private:
     /// False when no further touch is to be handled in this frame.
     bool moved(const Touch& touch, Vec2 point);
     void ended(const Touch& touch, Vec2 point);
-    /// Sends each of a side's sources at `target`, but for `target` itself, which leaves the list.
-    void send(bool red, country& target);
+    /// Sends each of red's sources at `target`, last gathered first, but for `target` itself,
+    /// which leaves the list.
+    void sendRed(country& target);
     /// A new line from `source`'s anchor, with both ends there.
     static void drawLine(bool red, const country& source);
 };
