@@ -5,6 +5,7 @@
 #include "games/conquest/game.h"
 #include "games/conquest/match.h"
 #include "games/conquest/menus.h"
+#include "games/conquest/spare/first_controls.h"
 #include "tools/rig/rig.h"
 
 namespace vantorel::conquest {
@@ -320,6 +321,44 @@ TEST_F(Conquest, TheFirstToTwoRoundsWinsOnceOnThreeDifferentMapsAtMost) {
     EXPECT_TRUE(rig.waitUntil([this] { return rig.atHub(); }, 3));
     EXPECT_EQ(rig.ads(), 1);
     EXPECT_FALSE(Gamestart::instance);
+}
+
+TEST_F(Conquest, TheFirstControlsGatherNearAnAnchorAndAnyReleaseSendsRedsGathering) {
+    play(Mode::Two);
+    scene().find<PlayerControl>()->setEnabled(false);
+    scene().create({.name = "First touches"}).add<Player1>();
+    country& home = owned(true);
+    country& blue = owned(false);
+    country& target = *neutrals().front();
+    target.army = 200;
+    home.army = 10;
+
+    // The press draws a line; the country joins once the finger moves near its anchor.
+    rig.touch(1, screenOf(home));
+    rig.step();
+    EXPECT_EQ(match().Redlinelist.size(), 1u);
+    EXPECT_TRUE(match().redotherattack.empty());
+    rig.touch(1, screenOf(home, {0.1f, 0.2f}));
+    rig.step();
+    rig.touch(1, screenOf(home, {-0.1f, 0.2f}));
+    rig.step();
+    EXPECT_EQ(match().redotherattack.size(), 1u) << "once, however often the finger passes";
+    EXPECT_EQ(match().Redlinelist.size(), 2u);
+
+    // Blue lets go over a country, and red's gathering goes there.
+    rig.touch(2, screenOf(blue));
+    rig.step();
+    rig.touch(2, screenOf(target));
+    rig.step();
+    rig.lift(2);
+    rig.step();
+    EXPECT_EQ(match().bluetouch, Touch::kNone);
+    rig.wait(0.5);
+    EXPECT_EQ(home.army, 0);
+    rig.lift(1);
+    rig.step();
+    EXPECT_EQ(match().redtouch, Touch::kNone);
+    EXPECT_TRUE(match().Redlinelist.empty());
 }
 
 TEST_F(Conquest, LeavingMidDragTakesTheMenuChoiceAlong) {

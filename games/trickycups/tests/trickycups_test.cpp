@@ -3,6 +3,7 @@
 #include "games/trickycups/game.h"
 #include "games/trickycups/match.h"
 #include "games/trickycups/result.h"
+#include "games/trickycups/spare/find_math_menu.h"
 #include "tools/rig/rig.h"
 
 namespace vantorel::trickycups {
@@ -247,6 +248,39 @@ TEST_F(TrickyCups, LeavingAtAnyMomentForgetsTheMatchAndTurnsTheScreenBack) {
     awaitAnswers();
     EXPECT_FALSE(holder().isVsBOT) << "a new match against a person";
     EXPECT_EQ(holder().Rounds, 1);
+}
+
+TEST_F(TrickyCups, TheSecondMenuNamesTheLevelAndItsWayBackKeepsTheMatch) {
+    const auto second = [] {
+        Object& panel = scene().create({.name = "Second menu"});
+        auto& menu = panel.add<MainMenu_FindMath>();
+        menu.ModeSlect = panel.child().add<Slider>({.max = 2, .wholeNumbers = true});
+        menu.ModeText = panel.child().add<Label>();
+        return Ref<MainMenu_FindMath>(menu);
+    };
+    rig.open(kGame);
+    Ref<MainMenu_FindMath> menu = second();
+    for (const auto& [level, name] : {std::pair{2.0f, "Hard"}, {0.0f, "Easy"}, {1.0f, "Normal"}}) {
+        menu->ModeSlect->setValue(level);
+        rig.step();
+        EXPECT_EQ(menu->ModeText->text, name);
+    }
+    const Ref<Gamemanager1_TrickyCups> match = Gamemanager1_TrickyCups::gamemanager1;
+    MainMenu_FindMath::BactoGameSelection();
+    rig.step();
+    EXPECT_TRUE(rig.atHub());
+    EXPECT_TRUE(match) << "the way back leaves the holder";
+
+    rig.open(kGame);
+    EXPECT_EQ(Gamemanager1_TrickyCups::gamemanager1, match) << "and the next visit takes it up";
+    menu = second();
+    menu->ModeSlect->setValue(1);
+    menu->Button_Computermode();
+    rig.step();
+    EXPECT_EQ(scene().name(), kPlayScene);
+    EXPECT_EQ(screen().orientation, Orientation::Landscape);
+    EXPECT_TRUE(holder().isVsBOT);
+    EXPECT_EQ(holder().Mode, "Medium");
 }
 
 } // namespace
