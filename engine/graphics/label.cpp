@@ -69,6 +69,9 @@ std::vector<Label::Run> Label::runs() const {
     for (const TextLine& line : lines) {
         if (room > 0 && widthOf(line) * fitted > room) fitted = room / widthOf(line);
     }
+    const float tallest =
+        rect.size().y / (static_cast<float>(lines.size()) * Typeface::kLineHeight);
+    if (!wrap && lines.size() > 1 && tallest > 0) fitted = std::min(fitted, tallest);
 
     const float height = fitted * Typeface::kLineHeight;
     const float side = align == Align::Left ? 0 : align == Align::Centre ? 0.5f : 1;

@@ -14,7 +14,7 @@ struct LabelOptions {
     Colour colour = rgb(0x23263A);
     Align align = Align::Centre;
     /// Breaks lines at the object's width. Otherwise text wider than the object shrinks to fit,
-    /// unless the object has no width.
+    /// unless the object has no width, and so do lines that together stand taller than it.
     bool wrap = false;
     float outline = 0;
     Colour outlineColour = rgb(0x23263A);

@@ -34,6 +34,8 @@ struct TextOptions {
     Align align = Align::Centre;
     /// Wider text shrinks, or wraps; 0 for no limit.
     float width = 0;
+    /// Lines that together stand taller shrink, unless they wrap; 0 for no limit.
+    float height = 0;
     bool wrap = false;
     float outline = 0;
     float angle = 0;

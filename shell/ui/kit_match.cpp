@@ -65,8 +65,9 @@ ResultPanel addResultCard(Object& parent, Side reader, const Announcement& annou
     placing.size = kResultCardSize;
     Object& plate = card(parent, placing, announcement.colour);
     plate.add<PopIn>(0.4);
-    Label& words = text(plate, announcement.text,
-                        {.size = 140, .colour = kCream, .width = 760, .outline = 10});
+    Label& words =
+        text(plate, announcement.text,
+             {.size = 140, .colour = kCream, .width = 760, .height = 200, .outline = 10});
     return {plate, words, plate.get<Shape>()};
 }
 

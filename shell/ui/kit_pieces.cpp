@@ -54,7 +54,7 @@ Label& text(Object& parent, std::string text, const TextOptions& options) {
     return parent
         .child({.name = "Text",
                 .at = options.at,
-                .size = {options.width, 0},
+                .size = {options.width, options.height},
                 .angle = options.angle,
                 .pivot = {pivot, 0.5f}})
         .add<Label>({.text = std::move(text),

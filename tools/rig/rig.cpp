@@ -20,7 +20,10 @@ constexpr int kMostScrolls = 20;
 
 /// The result that a text announces, if it does.
 std::optional<std::string> resultIn(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    // A result may be set on two lines, as "RED\nWIN".
+    std::ranges::transform(text, text.begin(), [](unsigned char c) {
+        return std::isspace(c) ? ' ' : static_cast<char>(std::tolower(c));
+    });
     if (text == "draw" || text == "match draw") return "draw";
     for (const std::string colour : {"red", "blue", "green", "yellow", "white", "black"}) {
         if (text.starts_with(colour + " win") || text.starts_with(colour + " won")) return colour;
