@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kRate = kSampleRate;
 constexpr float kReleaseSeconds = 0.02f;
+constexpr float kKnee = 0.7f;
 
 /// `phase` runs from 0 to 1. Square and saw have their edges softened, which spares the ear.
 float oscillate(Wave wave, float phase, Random& noise) {
@@ -67,6 +68,12 @@ void addTone(std::vector<float>& samples, const Tone& tone, Random& noise) {
 }
 
 } // namespace
+
+float limited(float sample) {
+    const float over = std::abs(sample) - kKnee;
+    if (over <= 0) return sample;
+    return std::copysign(kKnee + (1 - kKnee) * over / (over + 1 - kKnee), sample);
+}
 
 float Sound::seconds() const {
     float end = 0;

@@ -6,6 +6,12 @@
 namespace vantorel {
 
 inline constexpr int kSampleRate = 44100;
+/// A voice that is cut off fades out over this many samples, 40 ms, so that it does not click.
+inline constexpr int kFadeOutSamples = kSampleRate / 25;
+
+/// A sample of the sum of all voices, bent above 0.7 towards full scale instead of being cut off
+/// there: sounds that meet are kept within full scale without clipping.
+float limited(float sample);
 
 enum class Wave { Sine, Triangle, Square, Saw, Noise };
 
