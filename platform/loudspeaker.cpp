@@ -10,9 +10,9 @@ constexpr int kFadeMilliseconds = 1000 * kFadeOutSamples / kSampleRate;
 /// Longer sounds are synthesised on a thread of their own, so that no frame waits for them.
 constexpr float kLongSeconds = 3;
 constexpr std::size_t kMostRecordings = 40;
-void limit(void* /*unused*/, Uint8* bytes, int count) {
+void limit(void* limiter, Uint8* bytes, int count) {
     for (float& sample : std::span(reinterpret_cast<float*>(bytes), count / sizeof(float)))
-        sample = limited(sample);
+        sample = (*static_cast<Limiter*>(limiter))(sample);
 }
 
 int volumeOf(float gain) { return roundToEven(gain * MIX_MAX_VOLUME); }
@@ -23,7 +23,7 @@ Loudspeaker::Loudspeaker() {
     open_ = Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 1, kBufferSamples, nullptr, 0) == 0;
     if (!open_) return;
     Mix_AllocateChannels(kChannels);
-    Mix_SetPostMix(limit, nullptr);
+    Mix_SetPostMix(limit, &limiter_);
 }
 
 Loudspeaker::~Loudspeaker() {

@@ -9,7 +9,7 @@ void Tape::play(VoiceId voice, const Sound& sound, float gain, bool loop) {
     catchUp();
     auto [recording, isNew] = recordings_.try_emplace(&sound);
     if (isNew) recording->second = sound.synthesise();
-    voices_[voice] = {&recording->second, gain, loop};
+    voices_[voice] = {&sound, &recording->second, gain, loop};
     Heard& heard = heard_[&sound];
     ++heard.plays;
     heard.loudestGain = std::max(heard.loudestGain, gain);
@@ -20,6 +20,8 @@ void Tape::setGain(VoiceId voice, float gain) {
     if (found == voices_.end()) return;
     catchUp();
     found->second.gain = gain;
+    Heard& heard = heard_[found->second.sound];
+    heard.loudestGain = std::max(heard.loudestGain, gain);
 }
 
 void Tape::stop(VoiceId voice) {
@@ -39,7 +41,7 @@ void Tape::catchUp() {
         voice = addTo(span, voice->second) ? std::next(voice) : voices_.erase(voice);
     for (float& sample : span) {
         loudestSum_ = std::max(loudestSum_, std::abs(sample));
-        sample = limited(sample);
+        sample = limiter_(sample);
     }
 }
 

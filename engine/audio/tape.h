@@ -7,11 +7,11 @@
 namespace vantorel {
 
 /// A speaker that mixes what would be heard into samples, by the run's own clock, as a sound
-/// device would: each voice at its gain, a stopped voice faded out, and the sum through `limited`.
+/// device would: each voice at its gain, a stopped voice faded out, and the sum through a `Limiter`.
 /// It serves one run, and so needs no device and no real time.
 class Tape : public Speaker {
 public:
-    /// How often a sound was played onto the tape, and at its loudest gain.
+    /// How often a sound was played onto the tape, and its loudest gain while it played.
     struct Heard {
         int plays = 0;
         float loudestGain = 0;
@@ -33,6 +33,7 @@ public:
 
 private:
     struct Voice {
+        const Sound* sound = nullptr;
         const std::vector<float>* samples = nullptr;
         float gain = 1;
         bool loop = false;
@@ -50,6 +51,7 @@ private:
     std::map<VoiceId, Voice> voices_;
     std::map<const Sound*, Heard> heard_;
     std::vector<float> mix_;
+    Limiter limiter_;
     float loudestSum_ = 0;
 };
 

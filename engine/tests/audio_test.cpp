@@ -46,7 +46,7 @@ TEST(Mixing, TheSpeakerHearsOfVoicesAtTheirFinalGain) {
 
 TEST(Mixing, TheTapeHoldsWhatWouldBeHeard) {
     const Sound beep{{{.seconds = 0.1f, .decay = 0}}, 0.8f};
-    const Sound hum{{{.pitch = 110, .seconds = 0.5f, .decay = 0}}, 0.8f, 0.5f};
+    const Sound hum{{{.pitch = 110, .seconds = 0.5f, .decay = 0}}, 0.4f, 0.5f};
     const Sound ignored{{{.seconds = 0.1f}}};
     Tape tape;
     tape.records = [&](const Sound& sound) { return &sound != &ignored; };
@@ -60,19 +60,23 @@ TEST(Mixing, TheTapeHoldsWhatWouldBeHeard) {
     const std::size_t beepStarts = tape.samples().size();
     for (int frame = 0; frame < 60; ++frame) engine.frame();
 
-    // Two voices at 0.8 sum beyond full scale; the limiter keeps the tape within it.
+    // Voices add up at their gains, and a loop carries on from its start.
     const std::vector<float> beepAlone = beep.synthesise();
     const std::vector<float> humAlone = hum.synthesise();
     const std::size_t i = beepStarts + beepAlone.size() / 2;
-    EXPECT_NEAR(tape.samples()[i], limited(0.5f * beepAlone[i - beepStarts] + humAlone[i - humStarts]),
+    EXPECT_NEAR(tape.samples()[i], 0.5f * beepAlone[i - beepStarts] + humAlone[i - humStarts],
                 1e-5);
-    EXPECT_GT(tape.loudestSum(), 1);
-    EXPECT_LT(std::ranges::max(tape.samples()), 1);
-    // A loop carries on from its start.
     const std::size_t later = humStarts + humAlone.size() + 100;
-    EXPECT_NEAR(tape.samples()[later], limited(humAlone[100]), 1e-5);
+    EXPECT_NEAR(tape.samples()[later], humAlone[100], 1e-5);
     EXPECT_EQ(tape.heard().size(), 2);
     EXPECT_EQ(tape.heard().at(&beep).loudestGain, 0.5f);
+
+    // Three voices sum beyond full scale; the tape stays within it.
+    source.playOnce(beep);
+    source.playOnce(beep);
+    for (int frame = 0; frame < 10; ++frame) engine.frame();
+    EXPECT_GT(tape.loudestSum(), 1.5f);
+    EXPECT_LE(std::ranges::max(tape.samples()), Limiter::kCeiling);
 
     // A stopped voice fades out over 40 ms, then the tape is silent.
     source.stop();
@@ -81,6 +85,27 @@ TEST(Mixing, TheTapeHoldsWhatWouldBeHeard) {
     EXPECT_NE(tape.samples()[stopped + kFadeOutSamples / 2], 0);
     EXPECT_EQ(tape.samples()[stopped + kFadeOutSamples], 0);
     EXPECT_EQ(tape.samples().back(), 0);
+}
+
+// A sine that is quiet, then twice full scale, then quiet again.
+TEST(Mixing, TheLimiterTurnsAnOverDownAndComesBack) {
+    Limiter limiter;
+    const auto sine = [](int i) { return std::sin(2 * kPi * 440 * static_cast<float>(i) / kSampleRate); };
+    const int tenth = kSampleRate / 10;
+    for (int i = 0; i < tenth; ++i) ASSERT_EQ(limiter(0.5f * sine(i)), 0.5f * sine(i));
+    float loudest = 0;
+    int atTheCeiling = 0;
+    for (int i = tenth; i < 3 * tenth; ++i) {
+        const float out = std::abs(limiter(2 * sine(i)));
+        loudest = std::max(loudest, out);
+        if (out > 0.999f * Limiter::kCeiling) ++atTheCeiling;
+    }
+    EXPECT_NEAR(loudest, Limiter::kCeiling, 1e-5);
+    // The over is a sine turned down, not one cut flat, which would stay at the ceiling for most of
+    // the time.
+    EXPECT_LT(atTheCeiling, 2 * tenth / 10);
+    for (int i = 3 * tenth; i < 6 * tenth; ++i) limiter(0.5f * sine(i));
+    EXPECT_NEAR(limiter(0.5f), 0.5f, 0.005f);
 }
 
 TEST(Mixing, LevelsAreJudgedOverTheMomentsThatSound) {
