@@ -48,8 +48,8 @@ std::vector<double> weighted(std::span<const float> samples) {
                     {1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0});
     const double kLow = warp(38.13547087602444), qLow = 0.5003270373238773;
     const double a0Low = 1 + kLow / qLow + kLow * kLow;
-    Biquad rumble({1, -2, 1}, {1, 2 * (kLow * kLow - 1) / a0Low,
-                               (1 - kLow / qLow + kLow * kLow) / a0Low});
+    Biquad rumble({1, -2, 1},
+                  {1, 2 * (kLow * kLow - 1) / a0Low, (1 - kLow / qLow + kLow * kLow) / a0Low});
     std::vector<double> out(samples.size());
     std::ranges::transform(samples, out.begin(), [&](float x) { return rumble(presence(x)); });
     return out;
@@ -78,8 +78,8 @@ Levels levelsOf(std::span<const float> samples) {
     Levels levels;
     float loudest = 0;
     for (const float sample : samples) loudest = std::max(loudest, std::abs(sample));
-    levels.peak = static_cast<float>(loudest > 0 ? std::max(20 * std::log10(loudest), kSilence)
-                                                 : kSilence);
+    levels.peak =
+        static_cast<float>(loudest > 0 ? std::max(20 * std::log10(loudest), kSilence) : kSilence);
 
     const std::vector<double> ear = weighted(samples);
     const std::vector<double> weightedEnergies = blockEnergies(std::span<const double>(ear));
@@ -95,14 +95,15 @@ Levels levelsOf(std::span<const float> samples) {
     std::vector<bool> sounding(weightedEnergies.size());
     for (std::size_t i = 0; i < sounding.size(); ++i)
         sounding[i] = kLoudnessOffset + decibels(weightedEnergies[i]) > kAbsoluteGate;
-    const double gate = kLoudnessOffset + decibels(meanOver(weightedEnergies, sounding)) +
-                        kRelativeGate;
+    const double gate =
+        kLoudnessOffset + decibels(meanOver(weightedEnergies, sounding)) + kRelativeGate;
     for (std::size_t i = 0; i < sounding.size(); ++i)
         sounding[i] = sounding[i] && kLoudnessOffset + decibels(weightedEnergies[i]) > gate;
 
     const auto blocks = std::ranges::count(sounding, true);
     if (blocks == 0) return levels;
-    levels.loudness = static_cast<float>(kLoudnessOffset + decibels(meanOver(weightedEnergies, sounding)));
+    levels.loudness =
+        static_cast<float>(kLoudnessOffset + decibels(meanOver(weightedEnergies, sounding)));
     levels.rms = static_cast<float>(decibels(meanOver(plainEnergies, sounding)));
     levels.soundingSeconds = static_cast<double>(blocks * kHop) / kSampleRate;
     return levels;

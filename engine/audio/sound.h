@@ -11,8 +11,8 @@ inline constexpr int kFadeOutSamples = kSampleRate / 25;
 
 /// Keeps the sum of all voices within full scale, so that sounds that meet never clip. Below its
 /// ceiling a sample passes untouched; a louder one turns the whole sum down at once, just enough,
-/// and the level comes back over a quarter of a second, which the ear hears as a sound that is loud,
-/// not as a crackle.
+/// and the level comes back over a quarter of a second, which the ear hears as a sound that is
+/// loud, not as a crackle.
 class Limiter {
 public:
     /// The loudest sample that comes out.

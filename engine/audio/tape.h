@@ -7,8 +7,8 @@
 namespace vantorel {
 
 /// A speaker that mixes what would be heard into samples, by the run's own clock, as a sound
-/// device would: each voice at its gain, a stopped voice faded out, and the sum through a `Limiter`.
-/// It serves one run, and so needs no device and no real time.
+/// device would: each voice at its gain, a stopped voice faded out, and the sum through a
+/// `Limiter`. It serves one run, and so needs no device and no real time.
 class Tape : public Speaker {
 public:
     /// How often a sound was played onto the tape, and its loudest gain while it played.

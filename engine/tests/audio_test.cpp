@@ -43,7 +43,6 @@ TEST(Mixing, TheSpeakerHearsOfVoicesAtTheirFinalGain) {
     EXPECT_EQ(ear.heard.back(), "stop 2");
 }
 
-
 TEST(Mixing, TheTapeHoldsWhatWouldBeHeard) {
     const Sound beep{{{.seconds = 0.1f, .decay = 0}}, 0.8f};
     const Sound hum{{{.pitch = 110, .seconds = 0.5f, .decay = 0}}, 0.4f, 0.5f};
@@ -90,7 +89,9 @@ TEST(Mixing, TheTapeHoldsWhatWouldBeHeard) {
 // A sine that is quiet, then twice full scale, then quiet again.
 TEST(Mixing, TheLimiterTurnsAnOverDownAndComesBack) {
     Limiter limiter;
-    const auto sine = [](int i) { return std::sin(2 * kPi * 440 * static_cast<float>(i) / kSampleRate); };
+    const auto sine = [](int i) {
+        return std::sin(2 * kPi * 440 * static_cast<float>(i) / kSampleRate);
+    };
     const int tenth = kSampleRate / 10;
     for (int i = 0; i < tenth; ++i) ASSERT_EQ(limiter(0.5f * sine(i)), 0.5f * sine(i));
     float loudest = 0;
@@ -112,7 +113,8 @@ TEST(Mixing, LevelsAreJudgedOverTheMomentsThatSound) {
     const auto sine = [](float hertz, float amplitude, double seconds, double silence) {
         std::vector<float> samples(static_cast<std::size_t>((seconds + silence) * kSampleRate));
         for (std::size_t i = 0; i < static_cast<std::size_t>(seconds * kSampleRate); ++i)
-            samples[i] = amplitude * std::sin(2 * kPi * hertz * static_cast<float>(i) / kSampleRate);
+            samples[i] =
+                amplitude * std::sin(2 * kPi * hertz * static_cast<float>(i) / kSampleRate);
         return samples;
     };
     const Levels full = levelsOf(sine(1000, 1, 3, 0));
@@ -124,7 +126,8 @@ TEST(Mixing, LevelsAreJudgedOverTheMomentsThatSound) {
     EXPECT_NEAR(sparse.loudness, full.loudness, 0.3);
     EXPECT_NEAR(sparse.soundingSeconds, 3, 0.5);
     // Bass counts for less than presence at the same level.
-    EXPECT_LT(levelsOf(sine(60, 0.5f, 2, 0)).loudness + 1, levelsOf(sine(3000, 0.5f, 2, 0)).loudness);
+    EXPECT_LT(levelsOf(sine(60, 0.5f, 2, 0)).loudness + 1,
+              levelsOf(sine(3000, 0.5f, 2, 0)).loudness);
     // A click shorter than a block is still heard, and silence is silence.
     EXPECT_GT(levelsOf(sine(1000, 0.5f, 0.05, 0)).loudness, -30);
     const Levels silent = levelsOf(std::vector<float>(kSampleRate));

@@ -119,8 +119,9 @@ int main(int argc, char** argv) try {
         ->type_name("A-B");
     command.add_option("--shots", request.shots, "Write pictures of each first match here")
         ->type_name("DIR");
-    command.add_option("--record", request.record,
-                       "Write what each first match sounds like here, and add its levels")
+    command
+        .add_option("--record", request.record,
+                    "Write what each first match sounds like here, and add its levels")
         ->type_name("DIR");
     command.add_option("--monkey", request.monkey, "First touch at random for this long")
         ->type_name("SECONDS");

@@ -31,7 +31,8 @@ void writeWav(const std::string& path, std::span<const float> samples) {
     out << "data";
     put<std::uint32_t>(out, bytes);
     for (const float sample : samples)
-        put(out, static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * kFullScale)));
+        put(out,
+            static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * kFullScale)));
     if (!out) throw std::runtime_error("cannot write " + path);
 }
 
@@ -40,11 +41,11 @@ std::string levelFields(const Tape& tape) {
     int plays = 0;
     for (const auto& [sound, heard] : tape.heard()) plays += heard.plays;
     const float sum = tape.loudestSum();
-    return fmt::format(
-        R"(,"peak_db":{:.1f},"rms_db":{:.1f},"loudness":{:.1f},"sounding_s":{:.1f},)"
-        R"("sum_peak_db":{:.1f},"sounds":{},"plays":{})",
-        levels.peak, levels.rms, levels.loudness, levels.soundingSeconds,
-        sum > 0 ? std::max(20 * std::log10(sum), kSilence) : kSilence, tape.heard().size(), plays);
+    return fmt::format(R"(,"peak_db":{:.1f},"rms_db":{:.1f},"loudness":{:.1f},"sounding_s":{:.1f},)"
+                       R"("sum_peak_db":{:.1f},"sounds":{},"plays":{})",
+                       levels.peak, levels.rms, levels.loudness, levels.soundingSeconds,
+                       sum > 0 ? std::max(20 * std::log10(sum), kSilence) : kSilence,
+                       tape.heard().size(), plays);
 }
 
 } // namespace vantorel
