@@ -6,21 +6,13 @@ namespace vantorel {
 namespace {
 
 constexpr int kBufferSamples = 512;
-/// A sound that is cut off fades this long, so that it does not click.
-constexpr int kFadeMilliseconds = 40;
+constexpr int kFadeMilliseconds = 1000 * kFadeOutSamples / kSampleRate;
 /// Longer sounds are synthesised on a thread of their own, so that no frame waits for them.
 constexpr float kLongSeconds = 3;
 constexpr std::size_t kMostRecordings = 40;
-/// Above this level the sum of all voices is bent towards full scale instead of being cut off
-/// there.
-constexpr float kKnee = 0.7f;
-
-void limit(void* /*unused*/, Uint8* bytes, int count) {
-    for (float& sample : std::span(reinterpret_cast<float*>(bytes), count / sizeof(float))) {
-        const float over = std::abs(sample) - kKnee;
-        if (over > 0)
-            sample = std::copysign(kKnee + (1 - kKnee) * over / (over + 1 - kKnee), sample);
-    }
+void limit(void* limiter, Uint8* bytes, int count) {
+    for (float& sample : std::span(reinterpret_cast<float*>(bytes), count / sizeof(float)))
+        sample = (*static_cast<Limiter*>(limiter))(sample);
 }
 
 int volumeOf(float gain) { return roundToEven(gain * MIX_MAX_VOLUME); }
@@ -31,7 +23,7 @@ Loudspeaker::Loudspeaker() {
     open_ = Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 1, kBufferSamples, nullptr, 0) == 0;
     if (!open_) return;
     Mix_AllocateChannels(kChannels);
-    Mix_SetPostMix(limit, nullptr);
+    Mix_SetPostMix(limit, &limiter_);
 }
 
 Loudspeaker::~Loudspeaker() {

@@ -43,6 +43,8 @@ private:
     void forgetOldRecordings();
 
     bool open_ = false;
+    /// Only the sound device's thread uses it, once the device is open.
+    Limiter limiter_;
     std::map<const Sound*, Recording> recordings_;
     std::map<VoiceId, Request> waiting_;
     std::array<VoiceId, kChannels> voices_{};

@@ -9,6 +9,11 @@ namespace {
 
 constexpr float kRate = kSampleRate;
 constexpr float kReleaseSeconds = 0.02f;
+/// The limiter holds its gain this long after an over, so that the peaks of one loud tone all meet
+/// the same gain, and then goes this much of the way back to full gain in each sample: 99 % in
+/// 0.2 s.
+constexpr int kHoldSamples = kSampleRate / 20;
+const float kRecovery = 1 - std::pow(0.01f, 1.0f / (0.2f * kRate));
 
 /// `phase` runs from 0 to 1. Square and saw have their edges softened, which spares the ear.
 float oscillate(Wave wave, float phase, Random& noise) {
@@ -67,6 +72,19 @@ void addTone(std::vector<float>& samples, const Tone& tone, Random& noise) {
 }
 
 } // namespace
+
+float Limiter::operator()(float sample) {
+    if (held_ > 0) {
+        --held_;
+    } else {
+        gain_ += (1 - gain_) * kRecovery;
+    }
+    if (std::abs(sample) * gain_ > kCeiling) {
+        gain_ = kCeiling / std::abs(sample);
+        held_ = kHoldSamples;
+    }
+    return std::clamp(sample * gain_, -kCeiling, kCeiling);
+}
 
 float Sound::seconds() const {
     float end = 0;

@@ -6,6 +6,24 @@
 namespace vantorel {
 
 inline constexpr int kSampleRate = 44100;
+/// A voice that is cut off fades out over this many samples, 40 ms, so that it does not click.
+inline constexpr int kFadeOutSamples = kSampleRate / 25;
+
+/// Keeps the sum of all voices within full scale, so that sounds that meet never clip. Below its
+/// ceiling a sample passes untouched; a louder one turns the whole sum down at once, just enough,
+/// and the level comes back over a quarter of a second, which the ear hears as a sound that is
+/// loud, not as a crackle.
+class Limiter {
+public:
+    /// The loudest sample that comes out.
+    static constexpr float kCeiling = 0.9f;
+
+    float operator()(float sample);
+
+private:
+    float gain_ = 1;
+    int held_ = 0;
+};
 
 enum class Wave { Sine, Triangle, Square, Saw, Noise };
 

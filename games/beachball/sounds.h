@@ -58,6 +58,6 @@ inline const Sound kGoalSound{
                 .highPass = 300}},
               tune({.wave = Wave::Triangle, .at = 0.1f, .seconds = 0.22f, .decay = 4},
                    "C5 E5 G5 C6", 0.09f)}),
-    0.5f};
+    0.4f};
 
 } // namespace vantorel::BeachBallGame

@@ -19,8 +19,8 @@ inline Sound engineHum(float pitch, float lowPass, float peak) {
     return {{hum, second}, peak, 1};
 }
 
-inline const Sound kIdleEngine = engineHum(48, 260, 0.1f);
-inline const Sound kDrivingEngine = engineHum(84, 520, 0.18f);
+inline const Sound kIdleEngine = engineHum(48, 260, 0.06f);
+inline const Sound kDrivingEngine = engineHum(84, 520, 0.09f);
 
 /// Rubber on rubber.
 inline const Sound kHeadBump{

@@ -10,13 +10,13 @@ inline const Sound kLiftSound{{{.pitch = 700, .slideTo = 880, .seconds = 0.05f, 
 inline const Sound kSlideSound{
     {{.wave = Wave::Noise, .seconds = 0.18f, .gain = 0.4f, .attack = 0.03f, .lowPass = 1400},
      {.pitch = 340, .slideTo = 240, .at = 0.17f, .seconds = 0.08f, .attack = 0.001f, .decay = 9}},
-    0.4f};
+    0.55f};
 
 /// Up, over, and down with a knock.
 inline const Sound kJumpSound{
     {{.wave = Wave::Triangle, .pitch = 300, .slideTo = 620, .gain = 0.5f, .decay = 3},
      {.pitch = 280, .slideTo = 190, .at = 0.23f, .seconds = 0.1f, .attack = 0.001f, .decay = 8}},
-    0.45f};
+    0.55f};
 
 /// The taken piece clatters away.
 inline const Sound kCaptureSound{

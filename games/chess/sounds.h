@@ -16,7 +16,7 @@ inline const Sound kMoveSound{
       .decay = 2,
       .lowPass = 900},
      {.pitch = 240, .slideTo = 170, .at = 0.2f, .seconds = 0.11f, .attack = 0.001f, .decay = 8}},
-    0.45f};
+    0.6f};
 
 inline const Sound kCaptureSound{
     {{.pitch = 520, .slideTo = 300, .seconds = 0.1f, .attack = 0.001f, .decay = 8},

@@ -28,7 +28,7 @@ inline const Sound kFlipSound{{{.wave = Wave::Noise,
                                 .decay = 3,
                                 .lowPass = 5000,
                                 .highPass = 1200}},
-                              0.05f};
+                              0.08f};
 
 /// The card to find is turned up, or put away: a bright bell.
 inline const Sound kTargetSound{

@@ -27,6 +27,6 @@ inline const Sound kDropSound{
       .gain = 0.18f,
       .attack = 0.001f,
       .decay = 8}},
-    0.5f};
+    0.7f};
 
 } // namespace vantorel::FourInARow

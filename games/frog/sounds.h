@@ -26,7 +26,7 @@ inline const Sound kGulpSound{
     together({{{.wave = Wave::Sine, .pitch = 520, .slideTo = 180, .seconds = 0.1f, .decay = 7}},
               tune({.wave = Wave::Triangle, .at = 0.08f, .seconds = 0.16f, .decay = 5}, "E6 A6",
                    0.07f)}),
-    0.4f};
+    0.32f};
 
 /// A thorn: a low, buzzing bump that falls.
 inline const Sound kOuchSound{{{.wave = Wave::Saw,

@@ -8,7 +8,7 @@ namespace vantorel::ludo {
 inline const Sound kHopSound{
     {{.pitch = 620, .slideTo = 440, .seconds = 0.08f, .attack = 0.001f, .decay = 8},
      {.wave = Wave::Noise, .seconds = 0.02f, .gain = 0.4f, .attack = 0.001f, .lowPass = 4000}},
-    0.35f};
+    0.7f};
 
 inline const Sound kUnlockSound{
     {{.wave = Wave::Triangle, .pitch = 330, .slideTo = 780, .seconds = 0.25f, .decay = 3}}, 0.35f};

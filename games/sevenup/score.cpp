@@ -9,6 +9,8 @@ namespace {
 
 constexpr Vec2 kScorePunch{0.35f, 0.35f};
 constexpr double kScorePunchSeconds = 0.5;
+/// Both sides' scores change at the end of a round, so their two sounds are heard together.
+constexpr float kScoreSoundGain = 0.6f;
 
 } // namespace
 
@@ -26,7 +28,7 @@ void Score_7up::addScore(int& points, Label& label, int change) {
     points += change;
     label.text = std::to_string(points);
     if (change == 0) {
-        audioSource->playOnce(sounds::kMiss);
+        audioSource->playOnce(sounds::kMiss, kScoreSoundGain);
         return;
     }
     Object& badge = *label.object().parent();
@@ -34,9 +36,9 @@ void Score_7up::addScore(int& points, Label& label, int change) {
     Object& pop = badge.spawn(pointsPop);
     pop.get<Label>().text = change > 0 ? fmt::format("+{}", change) : std::to_string(change);
     if (change >= kSevenPoints) {
-        audioSource->playOnce(kJackpotSound);
+        audioSource->playOnce(kJackpotSound, kScoreSoundGain);
     } else {
-        audioSource->playOnce(change > 0 ? sounds::kPoint : sounds::kMiss);
+        audioSource->playOnce(change > 0 ? sounds::kPoint : sounds::kMiss, kScoreSoundGain);
     }
 }
 

@@ -62,8 +62,8 @@ const Sound kPostSound{
      {.pitch = 3350, .seconds = 0.12f, .gain = 0.2f, .attack = 0.001f}},
     0.45f};
 
-const Sound kKickOffWhistle{{blast(0, 0.45f)}, 0.25f};
-const Sound kFinalWhistle{{blast(0, 0.2f), blast(0.3f, 0.2f), blast(0.6f, 0.8f)}, 0.25f};
+const Sound kKickOffWhistle{{blast(0, 0.45f)}, 0.15f};
+const Sound kFinalWhistle{{blast(0, 0.2f), blast(0.3f, 0.2f), blast(0.6f, 0.8f)}, 0.15f};
 
 const Sound kGoalHorn{
     tune({.wave = Wave::Saw, .seconds = 0.45f, .attack = 0.02f, .decay = 2.5f, .lowPass = 1800},

@@ -26,7 +26,7 @@ inline const Sound kSlurp{
       .vibrato = 30,
       .vibratoDepth = 0.06f},
      {.pitch = 180, .slideTo = 110, .at = 0.18f, .seconds = 0.14f, .gain = 0.8f, .decay = 6}},
-    0.5f};
+    0.4f};
 
 /// A miss: the tongue slaps the water, and a low, sorry note.
 inline const Sound kWrong{{wetness(0.08f, 8, 1200),
@@ -38,6 +38,6 @@ inline const Sound kWrong{{wetness(0.08f, 8, 1200),
                             .gain = 0.45f,
                             .decay = 4,
                             .lowPass = 900}},
-                          0.4f};
+                          0.32f};
 
 } // namespace vantorel::stickytongue

@@ -14,7 +14,7 @@ const Sound kWhistle{
       .decay = 2,
       .lowPass = 3500,
       .highPass = 1500}},
-    0.25f};
+    0.17f};
 
 const Sound kPoint{tune({.wave = Wave::Triangle, .seconds = 0.3f}, "E5 G5 C6", 0.075f), 0.45f};
 

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "app/games.h"
+#include "shell/audio/music.h"
+#include "tools/rig/recording.h"
 #include "tools/rig/trial.h"
 
 namespace vantorel {
@@ -15,12 +17,13 @@ struct Request {
     std::string mode = "all";
     std::pair<int, int> seeds{1, 1};
     std::string shots;
+    std::string record;
     double monkey = 0;
 };
 
 Report playOnce(const Request& request, const Game& game, Mode mode, int seed,
-                std::optional<double> shotsOver) {
-    Rig rig(allGames(), {.seed = static_cast<std::uint64_t>(seed)});
+                std::optional<double> shotsOver, Tape* tape = nullptr) {
+    Rig rig(allGames(), {.speaker = tape, .seed = static_cast<std::uint64_t>(seed)});
     const auto photograph = [&](std::string_view stage) {
         rig.screenshot(
             fmt::format("{}/{}-{}-{}.png", request.shots, game.name, nameOf(mode), stage));
@@ -32,7 +35,14 @@ Report playOnce(const Request& request, const Game& game, Mode mode, int seed,
 
 /// Returns whether all was well.
 bool playAndPrint(const Request& request, const Game& game, Mode mode, int seed) {
-    Report report = playOnce(request, game, mode, seed, std::nullopt);
+    // The hub's music is measured on its own, so that a game's figures are of its own sounds.
+    Tape tape;
+    tape.records = [](const Sound& sound) { return &sound != &hubMusic(); };
+    const bool recording = !request.record.empty();
+    Report report = playOnce(request, game, mode, seed, std::nullopt, recording ? &tape : nullptr);
+    if (recording && seed == request.seeds.first)
+        writeWav(fmt::format("{}/{}-{}.wav", request.record, game.name, nameOf(mode)),
+                 tape.samples());
     // The same seed gives the same match, so a second playing knows when its pictures are due.
     if (!request.shots.empty() && seed == request.seeds.first) {
         const Report again = playOnce(request, game, mode, seed, report.seconds);
@@ -42,16 +52,29 @@ bool playAndPrint(const Request& request, const Game& game, Mode mode, int seed)
     }
     fmt::print(
         R"({{"game":"{}","mode":"{}","seed":{},"result":"{}","seconds":{:.1f},"frames":{},)"
-        R"("frame_ms_p99":{:.2f},"frame_ms_max":{:.2f},"ads":{},"leaked_objects":{},"digest":"{:08x}"}})"
+        R"("frame_ms_p99":{:.2f},"frame_ms_max":{:.2f},"ads":{},"leaked_objects":{},"digest":"{:08x}"{}}})"
         "\n",
         game.name, nameOf(mode), seed, report.result, report.seconds, report.frames,
         report.frameMsAt(0.99), report.frameMsAt(1), report.ads, report.leakedObjects,
-        report.digest >> 32);
+        report.digest >> 32, recording ? levelFields(tape) : "");
     std::fflush(stdout);
     for (const std::string& complaint : report.complaints) {
         fmt::print(stderr, "playtest: {} {} {}: {}\n", game.name, nameOf(mode), seed, complaint);
     }
     return report.complaints.empty();
+}
+
+/// Records the hub through one playing of its music.
+void recordHub(const std::string& folder) {
+    std::filesystem::create_directories(folder);
+    Tape tape;
+    Rig rig(allGames(), {.speaker = &tape});
+    rig.settle();
+    rig.wait(hubMusic().seconds());
+    writeWav(folder + "/hub.wav", tape.samples());
+    fmt::print(R"({{"game":"hub","seconds":{:.1f}{}}})"
+               "\n",
+               hubMusic().seconds(), levelFields(tape));
 }
 
 bool playAll(const Request& request) {
@@ -63,6 +86,7 @@ bool playAll(const Request& request) {
         rig.settle();
         rig.screenshot(request.shots + "/hub.png");
     }
+    if (!request.record.empty()) recordHub(request.record);
     int matches = 0;
     bool well = true;
     for (const HubEntry& entry : allGames()) {
@@ -94,6 +118,10 @@ int main(int argc, char** argv) try {
         ->delimiter('-')
         ->type_name("A-B");
     command.add_option("--shots", request.shots, "Write pictures of each first match here")
+        ->type_name("DIR");
+    command
+        .add_option("--record", request.record,
+                    "Write what each first match sounds like here, and add its levels")
         ->type_name("DIR");
     command.add_option("--monkey", request.monkey, "First touch at random for this long")
         ->type_name("SECONDS");
