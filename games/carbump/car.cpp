@@ -54,6 +54,10 @@ void JoystickPlayerExample::onFrame() {
     }
 }
 
+void JoystickPlayerExample::onPhysicsStep() {
+    logInfo("{} veloxiy ({}, {})", object().name, rb->velocity.x, rb->velocity.y);
+}
+
 // A frozen car falls silent. Its engines may already be gone when the scene is left.
 void JoystickPlayerExample::onDisable() {
     for (const Ref<AudioSource>& engine : {movecarsound, startcarsound}) {

@@ -42,6 +42,8 @@ public:
     void onCreate() override;
     void onStart() override;
     void onFrame() override;
+    /// Writes the car's velocity to the log, for following a drive step by step.
+    void onPhysicsStep() override;
     void onDisable() override;
 
 private:

@@ -55,6 +55,19 @@ void Bot_CarBump::chase() {
     const float x = here.x > red.x ? -1 : 1;
     const float y = here.y > red.y ? -1 : 1;
     moveBot = distance(here, red) >= kCloseIn ? Vec2{0, y} : Vec2{x, y};
+    logChase(red - here);
+}
+
+// Where red lies as the car sees it: how far it must turn, to which hand, and ahead or behind.
+void Bot_CarBump::logChase(Vec2 toRed) const {
+    const float turn = turnBetween(object().angle(), angleOf(toRed) - 90);
+    logInfo("{}", turn);
+    logInfo("{}", turn < 0 ? "right" : "left");
+    if (dot(toRed, object().up()) > 0) {
+        logInfo("target is in front of me {}", length(toRed));
+    } else {
+        logInfo("Target is back");
+    }
 }
 
 } // namespace vantorel::carbump

@@ -33,6 +33,7 @@ public:
 
 private:
     Routine drive();
+    void logChase(Vec2 toRed) const;
 };
 
 } // namespace vantorel::carbump

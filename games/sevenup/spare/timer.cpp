@@ -5,7 +5,8 @@ namespace vantorel::sevenup {
 void Timer::TimeBeforeGameStart() {
     if (TimeLeftTostartgame >= 1) {
         TimeLeftTostartgame -= clock().delta();
-        CountdownTimerText->text = std::to_string(std::lround(TimeLeftTostartgame));
+        // Whole seconds, an exact half going to the even neighbour.
+        CountdownTimerText->text = fmt::format("{:.0f}", TimeLeftTostartgame);
         return;
     }
     if (std::exchange(playaudio, false)) {
