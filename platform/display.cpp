@@ -96,6 +96,7 @@ void Display::drawBatches() {
     const float pixels = scale();
     const auto toOutput = [&](Vec2 point) { return centre + Vec2{point.x, -point.y} * pixels; };
 
+    textures_.prepare(list_.batches, pixels);
     vertices_.clear();
     for (const Vertex& vertex : list_.vertices) {
         const Vec2 place = toOutput(vertex.position);

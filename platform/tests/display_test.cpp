@@ -75,6 +75,33 @@ TEST_F(OnDisplay, DrawsPicturesAndTextAndFreesThemWithTheirScene) {
     EXPECT_TRUE(engine.faults().empty());
 }
 
+TEST_F(OnDisplay, DrawsAFrameOfManyNewPicturesWithEachRasterisedOnce) {
+    const std::array colours{kPureRed, kPureGreen, kWhite, kPureRed};
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        scene()
+            .create({.at = {-3 + 2.0f * static_cast<float>(i), 0}, .size = {1.5f, 1.5f}})
+            .add<Sprite>({.picture = painted("shell/stick_handle", colours[i])});
+    }
+    scene().create({.at = {0, 3}, .size = {1, 1}}).add<Sprite>({.picture = "no such picture"});
+    draw();
+    // The handle is shaded in the middle, so each channel may fall a little short of its paint.
+    const auto near = [](std::uint32_t pixel, std::uint32_t paint) {
+        for (int shift = 0; shift < 24; shift += 8) {
+            if (std::abs(int(pixel >> shift & 0xFF) - int(paint >> shift & 0xFF)) > 0x30)
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(near(at({-300, 0}), 0xFF0000u));
+    EXPECT_TRUE(near(at({-100, 0}), 0x00FF00u));
+    EXPECT_TRUE(near(at({100, 0}), 0xFFFFFFu));
+    EXPECT_TRUE(near(at({300, 0}), 0xFF0000u));
+    EXPECT_EQ(display.textureCount(), 4u) << "three paints, and the missing picture's empty place";
+    draw();
+    EXPECT_EQ(display.textureCount(), 4u);
+    EXPECT_EQ(engine.faults().size(), 1u) << "the missing picture is reported once";
+}
+
 TEST_F(OnDisplay, TurnsTheWindowForLandscape) {
     screen().orientation = Orientation::Landscape;
     draw();
