@@ -5,6 +5,9 @@ foreach(game IN LISTS games)
   add_test(NAME monkey.${game} COMMAND playtest --game ${game} --monkey 20)
 endforeach()
 
+# Every game in one run, twice over, mostly left by the exit at random moments.
+add_test(NAME tour COMMAND playtest --tour --seeds 1-1)
+
 foreach(script command_line desktop)
   add_test(NAME ${script} COMMAND ${PROJECT_SOURCE_DIR}/app/tests/${script}.sh $<TARGET_FILE:vantorel>)
 endforeach()
