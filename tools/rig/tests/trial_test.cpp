@@ -36,6 +36,12 @@ public:
     void act() override {}
 };
 
+/// Brings the banner back wherever it is.
+class BannerKeeper : public Component {
+public:
+    void onFrame() override { BannerAd::ShowBannerAd(); }
+};
+
 const Enlisted<Idle> kScript({.game = "chess"});
 
 // Each thing that a game can leave behind at the hub is noticed, and a tidy visit passes.
@@ -53,6 +59,12 @@ TEST(Trial, NoticesWhatAGameLeavesBehindAtTheHub) {
              Object& stray = scene().create({.name = "Stray"});
              stray.keepAcrossLoads();
              stray.add<AudioSource>({.clip = &sounds::kBeep, .loop = true, .playOnEnable = true});
+         }},
+        {"an advertisement was left showing",
+         [] {
+             Object& stray = scene().create({.name = "Stray"});
+             stray.keepAcrossLoads();
+             stray.add<BannerKeeper>();
          }},
         {"the music was left quiet or gone",
          [] { MusicPlayer::instance->object().get<AudioSource>().mute = true; }},
