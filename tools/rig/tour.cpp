@@ -14,8 +14,10 @@ namespace {
 constexpr float kToTheResult = 0.25f;
 /// A visit that is left is left within so many seconds of play, countdowns included.
 constexpr double kLongestVisit = 45;
-/// What a round may add to the heap: a log line or two, a stored value, not a scene.
-constexpr std::size_t kHeapSlack = 256 * 1024;
+/// What a round may add to the heap. The second round meets a few sounds and paths that the first
+/// did not, some tens of kilobytes; from the third on a round adds a few. A scene, or a second of
+/// sound, is far more.
+constexpr std::size_t kHeapSlack = 64 * 1024;
 
 } // namespace
 
