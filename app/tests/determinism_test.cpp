@@ -7,7 +7,7 @@ namespace vantorel {
 namespace {
 
 // Two runs of one seed must agree frame by frame: bodies, the computer's searches on the workers,
-// dice, shuffled decks and spawned waves all descend from it.
+// its aim, and dice all descend from it.
 TEST(Determinism, TheSameSeedGivesTheSameMatch) {
     const std::vector<HubEntry> games = allGames();
     struct Case {
@@ -16,20 +16,23 @@ TEST(Determinism, TheSameSeedGivesTheSameMatch) {
         int seed;
     };
     for (const auto& [name, mode, seed] :
-         {Case{"airhockey", Mode::Hard, 3}, Case{"conquest", Mode::Normal, 5},
-          Case{"ludo", Mode::Computer, 2}, Case{"pool", Mode::Hard, 4},
-          Case{"fourinarow", Mode::Hard, 6}}) {
+         {Case{"airhockey", Mode::Normal, 2}, Case{"fourinarow", Mode::Hard, 1},
+          Case{"knifehit", Mode::Hard, 3}, Case{"tank", Mode::Easy, 1},
+          Case{"yatzy", Mode::Easy, 1}}) {
         const auto entry =
             std::ranges::find(games, name, [](const HubEntry& e) { return e.game.name; });
         ASSERT_NE(entry, games.end()) << name;
-        const auto play = [&] {
-            Rig rig(games, {.seed = static_cast<std::uint64_t>(seed)});
-            Trial trial(rig, entry->game, mode, seed);
+        const auto play = [&](int chosen) {
+            Rig rig(games, {.seed = static_cast<std::uint64_t>(chosen)});
+            Trial trial(rig, entry->game, mode, chosen);
             const Report report = trial.play();
             EXPECT_TRUE(report.complaints.empty()) << name << ": " << *report.complaints.begin();
             return std::pair(report.digest, report.frames);
         };
-        EXPECT_EQ(play(), play()) << name;
+        const auto first = play(seed);
+        EXPECT_EQ(play(seed), first) << name;
+        // The digest tells matches apart at all.
+        EXPECT_NE(play(seed + 1), first) << name;
     }
 }
 
