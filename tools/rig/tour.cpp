@@ -21,7 +21,7 @@ constexpr std::size_t kHeapSlack = 64 * 1024;
 
 } // namespace
 
-std::optional<std::size_t> heapInUse() {
+std::size_t heapInUse() {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     return __sanitizer_get_current_allocated_bytes();
 #else
@@ -32,7 +32,7 @@ std::optional<std::size_t> heapInUse() {
 
 TourReport tour(const std::vector<HubEntry>& entries, std::uint64_t seed, int rounds,
                 const std::function<void(const Leg&)>& afterLeg) {
-    TourReport tour;
+    TourReport report;
     // The tour's own chances, so that it takes no draw from the games.
     Random dice(seed * 7919 + 1);
     Rig rig(entries, {.seed = seed});
@@ -52,26 +52,27 @@ TourReport tour(const std::vector<HubEntry>& entries, std::uint64_t seed, int ro
             Trial trial(rig, *leg.game, leg.mode, leg.seed);
             leg.report = leg.toTheResult ? trial.play() : trial.playAndLeave(leg.leaveAfter);
             for (const std::string& complaint : leg.report.complaints) {
-                tour.complaints.insert(fmt::format("{} {} {} in round {}: {}", leg.game->name,
-                                                   nameOf(leg.mode), leg.seed, round, complaint));
+                report.complaints.insert(fmt::format("{} {} {} in round {}: {}", leg.game->name,
+                                                     nameOf(leg.mode), leg.seed, round, complaint));
             }
             // The legs are told of, not kept, so that the tour's own records do not count as
             // growth.
             if (afterLeg) afterLeg(leg);
-            ++tour.legs;
+            ++report.legs;
         }
         rig.settle();
-        if (const auto bytes = heapInUse()) tour.heapAfterRound.push_back(*bytes);
+        report.heapAfterRound.push_back(heapInUse());
     }
 
-    const std::vector<std::size_t>& heap = tour.heapAfterRound;
+    const std::vector<std::size_t>& heap = report.heapAfterRound;
     for (std::size_t round = 1; round < heap.size(); ++round) {
         if (heap[round] > heap[round - 1] + kHeapSlack) {
-            tour.complaints.insert(fmt::format("the heap grew by {} kB in round {}",
-                                               (heap[round] - heap[round - 1]) / 1024, round + 1));
+            report.complaints.insert(fmt::format("the heap grew by {} kB in round {}",
+                                                 (heap[round] - heap[round - 1]) / 1024,
+                                                 round + 1));
         }
     }
-    return tour;
+    return report;
 }
 
 } // namespace vantorel

@@ -21,7 +21,7 @@ struct Leg {
 /// What came of a tour.
 struct TourReport {
     int legs = 0;
-    /// The bytes of the heap in use at the hub after each round; empty where that cannot be told.
+    /// The bytes of the heap in use at the hub after each round.
     std::vector<std::size_t> heapAfterRound;
     /// Everything that was not as it should be, over all the legs too.
     std::set<std::string> complaints;
@@ -34,7 +34,7 @@ struct TourReport {
 TourReport tour(const std::vector<HubEntry>& entries, std::uint64_t seed, int rounds = 2,
                 const std::function<void(const Leg&)>& afterLeg = {});
 
-/// The bytes of the heap in use now, if the allocator can tell.
-std::optional<std::size_t> heapInUse();
+/// The bytes of the heap in use now, by the main thread's arena or by a sanitizer's allocator.
+std::size_t heapInUse();
 
 } // namespace vantorel
