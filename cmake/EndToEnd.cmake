@@ -7,6 +7,9 @@ endforeach()
 # A long hard match of territory conquest, which ends with the round's last country.
 add_test(NAME play.conquest.long COMMAND playtest --game conquest --mode hard --seeds 21-21)
 
+# Every game in one run, twice over, mostly left by the exit at random moments.
+add_test(NAME tour COMMAND playtest --tour --seeds 1-1)
+
 foreach(script command_line desktop)
   add_test(NAME ${script} COMMAND ${PROJECT_SOURCE_DIR}/app/tests/${script}.sh $<TARGET_FILE:vantorel>)
 endforeach()

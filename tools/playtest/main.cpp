@@ -7,6 +7,7 @@
 #include "app/games.h"
 #include "shell/audio/music.h"
 #include "tools/rig/recording.h"
+#include "tools/rig/tour.h"
 #include "tools/rig/trial.h"
 
 namespace vantorel {
@@ -19,6 +20,7 @@ struct Request {
     std::string shots;
     std::string record;
     double monkey = 0;
+    bool tour = false;
 };
 
 Report playOnce(const Request& request, const Game& game, Mode mode, int seed,
@@ -31,6 +33,18 @@ Report playOnce(const Request& request, const Game& game, Mode mode, int seed,
     Trial trial(rig, game, mode, seed);
     if (request.monkey > 0) trial.monkey(request.monkey);
     return shotsOver ? trial.play(photograph, *shotsOver) : trial.play();
+}
+
+void print(const Game& game, Mode mode, int seed, const Report& report,
+           std::string_view extra = "") {
+    fmt::print(
+        R"({{"game":"{}","mode":"{}","seed":{},"result":"{}","seconds":{:.1f},"frames":{},)"
+        R"("frame_ms_p99":{:.2f},"frame_ms_max":{:.2f},"ads":{},"leaked_objects":{},"digest":"{:08x}"{}}})"
+        "\n",
+        game.name, nameOf(mode), seed, report.result, report.seconds, report.frames,
+        report.frameMsAt(0.99), report.frameMsAt(1), report.ads, report.leakedObjects,
+        report.digest >> 32, extra);
+    std::fflush(stdout);
 }
 
 /// Returns whether all was well.
@@ -50,14 +64,7 @@ bool playAndPrint(const Request& request, const Game& game, Mode mode, int seed)
         if (again.digest != report.digest)
             report.complaints.insert("the same seed gave another match");
     }
-    fmt::print(
-        R"({{"game":"{}","mode":"{}","seed":{},"result":"{}","seconds":{:.1f},"frames":{},)"
-        R"("frame_ms_p99":{:.2f},"frame_ms_max":{:.2f},"ads":{},"leaked_objects":{},"digest":"{:08x}"{}}})"
-        "\n",
-        game.name, nameOf(mode), seed, report.result, report.seconds, report.frames,
-        report.frameMsAt(0.99), report.frameMsAt(1), report.ads, report.leakedObjects,
-        report.digest >> 32, recording ? levelFields(tape) : "");
-    std::fflush(stdout);
+    print(game, mode, seed, report, recording ? levelFields(tape) : "");
     for (const std::string& complaint : report.complaints) {
         fmt::print(stderr, "playtest: {} {} {}: {}\n", game.name, nameOf(mode), seed, complaint);
     }
@@ -77,7 +84,27 @@ void recordHub(const std::string& folder) {
                hubMusic().seconds(), levelFields(tape));
 }
 
+/// Plays every game twice over in one run, and prints a line for each visit and one for the whole.
+bool tourAndPrint(const Request& request) {
+    const TourReport report =
+        tour(allGames(), static_cast<std::uint64_t>(request.seeds.first), 2, [](const Leg& leg) {
+            print(*leg.game, leg.mode, leg.seed, leg.report,
+                  fmt::format(R"(,"round":{},"to_the_result":{},"leave_after":{:.1f})", leg.round,
+                              leg.toTheResult, leg.leaveAfter));
+        });
+    std::string heap;
+    for (const std::size_t bytes : report.heapAfterRound)
+        heap += fmt::format("{}{}", heap.empty() ? "" : ",", bytes / 1024);
+    fmt::print(R"({{"tour":{},"visits":{},"heap_kb_after_rounds":[{}],"complaints":{}}})"
+               "\n",
+               request.seeds.first, report.legs, heap, report.complaints.size());
+    for (const std::string& complaint : report.complaints)
+        fmt::print(stderr, "playtest: {}\n", complaint);
+    return report.complaints.empty();
+}
+
 bool playAll(const Request& request) {
+    if (request.tour) return tourAndPrint(request);
     if (request.seeds.first > request.seeds.second)
         throw std::runtime_error("--seeds runs backwards");
     if (!request.shots.empty()) {
@@ -125,6 +152,9 @@ int main(int argc, char** argv) try {
         ->type_name("DIR");
     command.add_option("--monkey", request.monkey, "First touch at random for this long")
         ->type_name("SECONDS");
+    command.add_flag("--tour", request.tour,
+                     "Play every game in one run, twice over in a shuffled order, leaving most by "
+                     "the exit at random; the first seed seeds it");
     CLI11_PARSE(command, argc, argv);
     return vantorel::playAll(request) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {

@@ -4,6 +4,9 @@
 
 #include "platform/assets.h"
 #include "services/ads.h"
+#include "shell/audio/effects_volume.h"
+#include "shell/audio/music_player.h"
+#include "shell/audio/volumes.h"
 
 namespace vantorel {
 namespace {
@@ -208,6 +211,17 @@ int Trial::checkHub() {
     expect(!rig_.shows("Advertisement"), "an advertisement was left showing");
     expect(std::ranges::count_if(mixer().sources(), &AudioSource::playing) == 1,
            "the music is not all that plays");
+    // The hub sounds as the stored volumes say, however the game was left.
+    const AudioSource* music =
+        MusicPlayer::instance ? &MusicPlayer::instance->object().get<AudioSource>() : nullptr;
+    expect(music && music->playing() && !music->mute &&
+               music->volume == PlayerPrefController::GetMasterVolume(),
+           "the music was left quiet or gone");
+    expect(EffectsVol::instance && EffectsVol::instance->audioEffectSource &&
+               !EffectsVol::instance->audioEffectSource->mute &&
+               EffectsVol::instance->audioEffectSource->volume ==
+                   PlayerPrefController::GetEffectvol(),
+           "the effects volume was left changed");
     return ads;
 }
 
