@@ -16,7 +16,7 @@ namespace {
 
 /// A logic frame that takes longer than this, in a game whose computer searches, is a search.
 constexpr double kSearchMs = 0.3;
-constexpr int kStarts = 7;
+constexpr int kStarts = 15;
 
 template <class Work>
 double millisecondsOf(Work work) {
@@ -64,19 +64,21 @@ void showBareWindow() {
     SDL_RenderPresent(renderer);
 }
 
-double medianStart(double (*start)()) {
-    std::vector<double> times(kStarts);
-    for (double& time : times) time = inFreshProcess(start);
-    return median(times);
-}
-
 void measureStart() {
-    const double bare = medianStart([] { return millisecondsOf(showBareWindow); });
-    const double hub =
-        medianStart([] { return millisecondsOf([] { (new Rig(allGames()))->draw(); }); });
+    // Each start of the hub is timed right after a bare window's, so that the two meet the same
+    // load on a busy machine, and the ratio of each pair counts.
+    std::vector<double> bare;
+    std::vector<double> hub;
+    std::vector<double> ratios;
+    for (int start = 0; start < kStarts; ++start) {
+        bare.push_back(inFreshProcess([] { return millisecondsOf(showBareWindow); }));
+        hub.push_back(
+            inFreshProcess([] { return millisecondsOf([] { (new Rig(allGames()))->draw(); }); }));
+        ratios.push_back(hub.back() / bare.back());
+    }
     fmt::print(
-        "Start to the first hub frame: {:.0f} ms, {:.2f} times a bare window's {:.0f} ms.\n\n", hub,
-        hub / bare, bare);
+        "Start to the first hub frame: {:.0f} ms, {:.2f} times a bare window's {:.0f} ms.\n\n",
+        median(hub), median(ratios), median(bare));
 }
 
 /// Plays the game's hardest mode, drawing each scene as it loads, and returns its row of the table.
