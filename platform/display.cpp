@@ -75,7 +75,8 @@ Display::Video::Video(bool offscreen) {
 Display::Display(Font& font, const Options& options)
     : video_(options.offscreen.has_value()), window_(openWindow(options)),
       renderer_(openRenderer(window_.get(), options.offscreen.has_value())),
-      textures_(*renderer_, font), offscreen_(options.offscreen.has_value()) {}
+      textures_(*renderer_, font), offscreen_(options.offscreen.has_value()),
+      turns_(options.turns) {}
 
 void Display::draw(Engine& engine, double ahead) {
     turnWindow();
@@ -126,7 +127,7 @@ void Display::drawBatches() {
 
 void Display::turnWindow() {
     const bool landscape = screen().orientation == Orientation::Landscape;
-    if (std::exchange(landscape_, landscape) == landscape) return;
+    if (std::exchange(landscape_, landscape) == landscape || !turns_) return;
     if ((SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) != 0)
         return;
     const Vec2 turned{windowSize().y, windowSize().x};

@@ -14,6 +14,10 @@ public:
         bool fullscreen = false;
         /// Draws at this size with no window on the desktop, for screenshots and tests.
         std::optional<glm::ivec2> offscreen;
+        /// Whether the window turns when the screen does, as a fresh window on the desktop is
+        /// made to; one that keeps its size shows a turned screen between bars, as a maximised
+        /// window does.
+        bool turns = true;
     };
 
     /// Throws when there is no display.
@@ -55,6 +59,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     bool offscreen_;
+    bool turns_;
     bool landscape_ = false;
     int loadsSeen_ = 0;
 };

@@ -81,6 +81,27 @@ TEST_F(OnDisplay, TurnsTheWindowForLandscape) {
     EXPECT_EQ(display.windowSize(), Vec2(480, 400));
 }
 
+TEST(OnAFixedDisplay, KeepsItsSizeAndShowsTheTurnedScreenBetweenBars) {
+    Font font;
+    Display display{font, {.offscreen = glm::ivec2{480, 400}, .turns = false}};
+    Engine engine{{.typeface = &font}};
+    scene().add<Camera>({.size = 9.6f, .background = kPureBlue});
+    scene().create({.size = {99, 99}}).add<Shape>({.colour = kPureRed});
+    const auto pixelAt = [&](int x, int y) {
+        const Surface picture = display.capture();
+        const auto* bytes = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch + x * 4;
+        return bytes[0] << 16 | bytes[1] << 8 | bytes[2];
+    };
+    for (const Orientation orientation : {Orientation::Landscape, Orientation::Portrait}) {
+        screen().orientation = orientation;
+        engine.frame();
+        display.draw(engine);
+        EXPECT_EQ(display.windowSize(), Vec2(480, 400));
+        EXPECT_EQ(pixelAt(240, 200), 0xFF0000u);
+    }
+    EXPECT_EQ(pixelAt(10, 200), 0x0000FFu) << "a portrait screen in a wide window has bars";
+}
+
 TEST_F(OnDisplay, FingersAndTheMouseArriveAsSeparateTouches) {
     push({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 41, .x = 0.5f, .y = 0.25f}});
     push({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 42, .x = 0.75f, .y = 0.5f}});
