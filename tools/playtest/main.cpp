@@ -15,12 +15,14 @@ struct Request {
     std::string mode = "all";
     std::pair<int, int> seeds{1, 1};
     std::string shots;
+    std::optional<glm::ivec2> window;
     double monkey = 0;
 };
 
 Report playOnce(const Request& request, const Game& game, Mode mode, int seed,
                 std::optional<double> shotsOver) {
     Rig rig(allGames(), {.seed = static_cast<std::uint64_t>(seed)});
+    rig.window = request.window;
     const auto photograph = [&](std::string_view stage) {
         rig.screenshot(
             fmt::format("{}/{}-{}-{}.png", request.shots, game.name, nameOf(mode), stage));
@@ -60,6 +62,7 @@ bool playAll(const Request& request) {
     if (!request.shots.empty()) {
         std::filesystem::create_directories(request.shots);
         Rig rig(allGames());
+        rig.window = request.window;
         rig.settle();
         rig.screenshot(request.shots + "/hub.png");
     }
@@ -95,9 +98,18 @@ int main(int argc, char** argv) try {
         ->type_name("A-B");
     command.add_option("--shots", request.shots, "Write pictures of each first match here")
         ->type_name("DIR");
+    std::pair<int, int> size;
+    command
+        .add_option("--size", size,
+                    "Draw the pictures in a window of this many pixels, which "
+                    "keeps its size when the screen turns")
+        ->delimiter('x')
+        ->type_name("WxH")
+        ->check(CLI::PositiveNumber);
     command.add_option("--monkey", request.monkey, "First touch at random for this long")
         ->type_name("SECONDS");
     CLI11_PARSE(command, argc, argv);
+    if (size.first > 0) request.window = glm::ivec2{size.first, size.second};
     return vantorel::playAll(request) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     fmt::print(stderr, "playtest: {}\n", error.what());
