@@ -20,17 +20,19 @@ constexpr Colour kSnow = rgb(0xF4FBFF);
 constexpr float kBorderThickness = 1;
 /// A person's speed factor: 2.6 units a second.
 constexpr float kMoveSpeed = 130;
-/// Players walk at a tenth of their size; the look is 16 units across.
+/// Players walk at a tenth of their size. The look is 19.2 units across, well wider than the
+/// circle that stands on the ice, so that a walker reads at a glance on its tile.
 constexpr float kPlayerScale = 0.1f;
-constexpr float kLookSize = 16;
+constexpr float kLookSize = 19.2f;
 /// Under 1 at the entrance's scale of a half, so that a landing player meets only its own tile.
 constexpr float kPlayerRadius = 1.8f;
 constexpr int kPlayerLayer = 1;
 /// In the look's units: where the feet rest under the coat, and how far they stride.
-constexpr float kFootApart = 3.2f;
-constexpr float kFootRest = -2.2f;
-constexpr float kStride = 3;
-constexpr float kWaddle = 0.5f;
+constexpr float kFootApart = 3.85f;
+constexpr float kFootRest = -2.65f;
+constexpr float kStride = 3.6f;
+constexpr Vec2 kFootSize{3.4f, 4.3f};
+constexpr float kWaddle = 0.6f;
 
 // The screen, in pixels.
 constexpr Vec2 kRedStick{-300, -560};
@@ -99,8 +101,8 @@ void buildFish(Object& fish) {
 /// The walker's look, its feet and its moods.
 Animator& animateWalker(Object& player, Object& look, bool red) {
     const float ahead = red ? 1 : -1;
-    Object& left = look.child({.name = "Left foot", .size = {2.8f, 3.6f}, .order = -1});
-    Object& right = look.child({.name = "Right foot", .size = {2.8f, 3.6f}, .order = -1});
+    Object& left = look.child({.name = "Left foot", .size = kFootSize, .order = -1});
+    Object& right = look.child({.name = "Right foot", .size = kFootSize, .order = -1});
     for (Object* foot : {&left, &right}) {
         foot->add<Sprite>({.picture = "brokentiles/boot", .flipY = !red});
     }
@@ -187,7 +189,7 @@ BrokenTile_Player& addPlayer(Scene& scene, Object& hud, Side side) {
          .winParticle2 = cheers(player, "shell/star", {kSun, kCream})});
     if (!red) player.add<BrokenTile_AIPlayer>().setEnabled(false);
 
-    Object& shadow = scene.create({.name = "Shadow", .size = {14, 14}, .order = 2});
+    Object& shadow = scene.create({.name = "Shadow", .size = {16.8f, 16.8f}, .order = 2});
     shadow.add<Sprite>({.picture = "brokentiles/shadow"});
     shadow.add<BrokenTile_ShadowController>(
         {.player = player, .offset = {0.1f, -0.18f}, .scaleMultiplier = 1});
