@@ -18,6 +18,9 @@ constexpr Vec3 kFirstTile{0.5f, 1, 0};
 constexpr Colour kWater = rgb(0x3F9FD8);
 constexpr Colour kSnow = rgb(0xF4FBFF);
 constexpr float kBorderThickness = 1;
+/// The drifts along a snow bank: how far apart, and how wide for the bank's thickness.
+constexpr float kDriftPitch = 1.0f;
+constexpr float kDriftSize = 1.36f;
 /// A person's speed factor: 2.6 units a second.
 constexpr float kMoveSpeed = 130;
 /// Players walk at a tenth of their size. The look is 19.2 units across, well wider than the
@@ -72,7 +75,7 @@ void buildTile(Object& tile) {
                                .iceCrack = tile.add<AudioSource>()});
 }
 
-/// A bank of snow round the field.
+/// A bank of snow round the field, heaped into drifts that bulge a little past its edges.
 Template border(Vec2 size) {
     return [size](Object& piece) {
         piece.name = "Border";
@@ -82,6 +85,19 @@ Template border(Vec2 size) {
                           .radius = kBorderThickness / 2,
                           .outline = 0.08f,
                           .shadow = {0, -0.14f}});
+        const bool upright = size.y > size.x;
+        const float length = upright ? size.y : size.x;
+        const int drifts = static_cast<int>(length / kDriftPitch);
+        for (int i = 0; i < drifts; ++i) {
+            const float along = (static_cast<float>(i) + 0.5f) * length / drifts - length / 2;
+            // Every other drift is a little smaller, so that the bank does not look like beads.
+            const float across = kBorderThickness * (i % 2 == 0 ? kDriftSize : kDriftSize - 0.12f);
+            piece
+                .child({.at = upright ? Vec2{0, along} : Vec2{along, 0},
+                        .size = Vec2{across},
+                        .order = -1})
+                .add<Shape>({.colour = kSnow, .radius = kRound, .outline = 0.08f});
+        }
         piece.child({.at = {0, 0.18f}, .size = size - Vec2{0.5f, 0.7f}})
             .add<Shape>({.colour = kWhite, .radius = 0.2f});
         piece.add<Collider>({.form = Form::box(size)});
