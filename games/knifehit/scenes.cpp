@@ -214,8 +214,19 @@ Label& addBlueScore(Object& hud) {
 Timer_Knifehit& addCountdown() {
     Object& canvas = addCanvas("Countdown", {.order = kit::kCountdownOrder});
     canvas.add<AudioSource>();
-    Object& panel = kit::card(canvas, {.name = "Panel", .size = kCountdownSize}, kSun);
-    Label& number = kit::text(panel, "3", {.size = 220});
+    // A round sun badge with a cream number, as every countdown of the collection shows; it keeps
+    // touches off the log while it counts.
+    Object& panel = canvas.child({.name = "Panel", .size = kCountdownSize});
+    panel.add<Shape>({.colour = kSun,
+                      .radius = kRound,
+                      .outline = kit::kOutline,
+                      .shadow = {0, -16},
+                      .shadowColour = kInk});
+    panel.add<Control>();
+    panel.child({.at = {-96, 76}, .size = {70, 22}, .angle = 40})
+        .add<Shape>({.colour = kWhite.withAlpha(0.55f), .radius = kRound});
+    Label& number =
+        kit::text(panel, "3", {.at = {0, -6}, .size = 230, .colour = kCream, .outline = 16});
     return canvas.add<Timer_Knifehit>({.panel = panel,
                                        .Timer_Text = number,
                                        .TimerBeep = &sounds::kBeep,
