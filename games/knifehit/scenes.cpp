@@ -37,7 +37,7 @@ constexpr Vec2 kRowAt{190, -560};
 constexpr Vec2 kIconSize{40, 132};
 constexpr Vec2 kIconStep{58, 0};
 constexpr Vec2 kExitAt{-474, 0};
-constexpr Vec2 kCountdownSize{360, 360};
+constexpr float kCountdownSize = 360;
 
 const Colour kSteel = rgb(0x8D93AB);
 
@@ -214,19 +214,10 @@ Label& addBlueScore(Object& hud) {
 Timer_Knifehit& addCountdown() {
     Object& canvas = addCanvas("Countdown", {.order = kit::kCountdownOrder});
     canvas.add<AudioSource>();
-    // A round sun badge with a cream number, as every countdown of the collection shows; it keeps
-    // touches off the log while it counts.
-    Object& panel = canvas.child({.name = "Panel", .size = kCountdownSize});
-    panel.add<Shape>({.colour = kSun,
-                      .radius = kRound,
-                      .outline = kit::kOutline,
-                      .shadow = {0, -16},
-                      .shadowColour = kInk});
+    Label& number = kit::countBadge(canvas, kCountdownSize);
+    Object& panel = *number.object().parent();
+    // It keeps touches off the log while it counts.
     panel.add<Control>();
-    panel.child({.at = {-96, 76}, .size = {70, 22}, .angle = 40})
-        .add<Shape>({.colour = kWhite.withAlpha(0.55f), .radius = kRound});
-    Label& number =
-        kit::text(panel, "3", {.at = {0, -6}, .size = 230, .colour = kCream, .outline = 16});
     return canvas.add<Timer_Knifehit>({.panel = panel,
                                        .Timer_Text = number,
                                        .TimerBeep = &sounds::kBeep,
