@@ -46,6 +46,11 @@ private:
     };
 
     Vec2 outputSize() const;
+    /// Whether the picture is drawn a quarter turn round: a landscape screen in an upright window
+    /// that cannot turn, such as a full-screen tablet held upright, would otherwise be a small
+    /// strip across its middle. It turns anticlockwise, so that the left end of the screen is at
+    /// the bottom.
+    bool turnsPicture() const;
     /// Device pixels per logical pixel.
     float scale() const;
     void turnWindow();
