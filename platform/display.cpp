@@ -75,7 +75,8 @@ Display::Video::Video(bool offscreen) {
 Display::Display(Font& font, const Options& options)
     : video_(options.offscreen.has_value()), window_(openWindow(options)),
       renderer_(openRenderer(window_.get(), options.offscreen.has_value())),
-      textures_(*renderer_, font), offscreen_(options.offscreen.has_value()) {}
+      textures_(*renderer_, font), offscreen_(options.offscreen.has_value()),
+      turns_(options.turns) {}
 
 void Display::draw(Engine& engine, double ahead) {
     turnWindow();
@@ -94,7 +95,11 @@ void Display::draw(Engine& engine, double ahead) {
 void Display::drawBatches() {
     const Vec2 centre = outputSize() / 2.0f;
     const float pixels = scale();
-    const auto toOutput = [&](Vec2 point) { return centre + Vec2{point.x, -point.y} * pixels; };
+    const bool turned = turnsPicture();
+    const auto toOutput = [&](Vec2 point) {
+        const Vec2 upright = turned ? Vec2{-point.y, point.x} : point;
+        return centre + Vec2{upright.x, -upright.y} * pixels;
+    };
 
     textures_.prepare(list_.batches, pixels);
     vertices_.clear();
@@ -110,8 +115,10 @@ void Display::drawBatches() {
         if (batch.count == 0 || (!plain && !texture)) continue;
 
         const Rect area = batch.clip.value_or(screen().rect());
-        const glm::ivec2 from = glm::round(toOutput(screen().rect().clamp(area.at({0, 1}))));
-        const glm::ivec2 to = glm::round(toOutput(screen().rect().clamp(area.at({1, 0}))));
+        const Vec2 one = toOutput(screen().rect().clamp(area.at({0, 1})));
+        const Vec2 other = toOutput(screen().rect().clamp(area.at({1, 0})));
+        const glm::ivec2 from = glm::round(glm::min(one, other));
+        const glm::ivec2 to = glm::round(glm::max(one, other));
         const SDL_Rect clip{from.x, from.y, to.x - from.x, to.y - from.y};
         SDL_RenderSetClipRect(renderer_.get(), &clip);
 
@@ -127,7 +134,7 @@ void Display::drawBatches() {
 
 void Display::turnWindow() {
     const bool landscape = screen().orientation == Orientation::Landscape;
-    if (std::exchange(landscape_, landscape) == landscape) return;
+    if (std::exchange(landscape_, landscape) == landscape || !turns_) return;
     if ((SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) != 0)
         return;
     const Vec2 turned{windowSize().y, windowSize().x};
@@ -172,7 +179,8 @@ void Display::savePng(const std::string& path) const {
 }
 
 Vec2 Display::toScreen(Vec2 windowShare) const {
-    return (windowShare - 0.5f) * outputSize() * Vec2{1, -1} / scale();
+    const Vec2 upright = (windowShare - 0.5f) * outputSize() * Vec2{1, -1} / scale();
+    return turnsPicture() ? Vec2{upright.y, -upright.x} : upright;
 }
 
 Vec2 Display::windowSize() const {
@@ -187,8 +195,16 @@ Vec2 Display::outputSize() const {
     return glm::max(size, 1);
 }
 
+bool Display::turnsPicture() const {
+    const bool fixed = !turns_ || (SDL_GetWindowFlags(window_.get()) &
+                                   (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) != 0;
+    const Vec2 output = outputSize();
+    return fixed && screen().orientation == Orientation::Landscape && output.y > output.x;
+}
+
 float Display::scale() const {
-    const Vec2 fit = outputSize() / screen().size();
+    const Vec2 size = screen().size();
+    const Vec2 fit = outputSize() / (turnsPicture() ? Vec2{size.y, size.x} : size);
     return std::min(fit.x, fit.y);
 }
 

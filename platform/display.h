@@ -14,6 +14,10 @@ public:
         bool fullscreen = false;
         /// Draws at this size with no window on the desktop, for screenshots and tests.
         std::optional<glm::ivec2> offscreen;
+        /// Whether the window turns when the screen does, as a fresh window on the desktop is
+        /// made to; one that keeps its size shows a turned screen between bars, as a maximised
+        /// window does.
+        bool turns = true;
     };
 
     /// Throws when there is no display.
@@ -42,6 +46,11 @@ private:
     };
 
     Vec2 outputSize() const;
+    /// Whether the picture is drawn a quarter turn round: a landscape screen in an upright window
+    /// that cannot turn, such as a full-screen tablet held upright, would otherwise be a small
+    /// strip across its middle. It turns anticlockwise, so that the left end of the screen is at
+    /// the bottom.
+    bool turnsPicture() const;
     /// Device pixels per logical pixel.
     float scale() const;
     void turnWindow();
@@ -55,6 +64,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     bool offscreen_;
+    bool turns_;
     bool landscape_ = false;
     int loadsSeen_ = 0;
 };

@@ -18,19 +18,24 @@ constexpr Vec3 kFirstTile{0.5f, 1, 0};
 constexpr Colour kWater = rgb(0x3F9FD8);
 constexpr Colour kSnow = rgb(0xF4FBFF);
 constexpr float kBorderThickness = 1;
+/// The drifts along a snow bank: how far apart, and how wide for the bank's thickness.
+constexpr float kDriftPitch = 1.0f;
+constexpr float kDriftSize = 1.36f;
 /// A person's speed factor: 2.6 units a second.
 constexpr float kMoveSpeed = 130;
-/// Players walk at a tenth of their size; the look is 16 units across.
+/// Players walk at a tenth of their size. The look is 19.2 units across, well wider than the
+/// circle that stands on the ice, so that a walker reads at a glance on its tile.
 constexpr float kPlayerScale = 0.1f;
-constexpr float kLookSize = 16;
+constexpr float kLookSize = 19.2f;
 /// Under 1 at the entrance's scale of a half, so that a landing player meets only its own tile.
 constexpr float kPlayerRadius = 1.8f;
 constexpr int kPlayerLayer = 1;
 /// In the look's units: where the feet rest under the coat, and how far they stride.
-constexpr float kFootApart = 3.2f;
-constexpr float kFootRest = -2.2f;
-constexpr float kStride = 3;
-constexpr float kWaddle = 0.5f;
+constexpr float kFootApart = 3.85f;
+constexpr float kFootRest = -2.65f;
+constexpr float kStride = 3.6f;
+constexpr Vec2 kFootSize{3.4f, 4.3f};
+constexpr float kWaddle = 0.6f;
 
 // The screen, in pixels.
 constexpr Vec2 kRedStick{-300, -560};
@@ -70,7 +75,7 @@ void buildTile(Object& tile) {
                                .iceCrack = tile.add<AudioSource>()});
 }
 
-/// A bank of snow round the field.
+/// A bank of snow round the field, heaped into drifts that bulge a little past its edges.
 Template border(Vec2 size) {
     return [size](Object& piece) {
         piece.name = "Border";
@@ -80,6 +85,19 @@ Template border(Vec2 size) {
                           .radius = kBorderThickness / 2,
                           .outline = 0.08f,
                           .shadow = {0, -0.14f}});
+        const bool upright = size.y > size.x;
+        const float length = upright ? size.y : size.x;
+        const int drifts = static_cast<int>(length / kDriftPitch);
+        for (int i = 0; i < drifts; ++i) {
+            const float along = (static_cast<float>(i) + 0.5f) * length / drifts - length / 2;
+            // Every other drift is a little smaller, so that the bank does not look like beads.
+            const float across = kBorderThickness * (i % 2 == 0 ? kDriftSize : kDriftSize - 0.12f);
+            piece
+                .child({.at = upright ? Vec2{0, along} : Vec2{along, 0},
+                        .size = Vec2{across},
+                        .order = -1})
+                .add<Shape>({.colour = kSnow, .radius = kRound, .outline = 0.08f});
+        }
         piece.child({.at = {0, 0.18f}, .size = size - Vec2{0.5f, 0.7f}})
             .add<Shape>({.colour = kWhite, .radius = 0.2f});
         piece.add<Collider>({.form = Form::box(size)});
@@ -99,8 +117,8 @@ void buildFish(Object& fish) {
 /// The walker's look, its feet and its moods.
 Animator& animateWalker(Object& player, Object& look, bool red) {
     const float ahead = red ? 1 : -1;
-    Object& left = look.child({.name = "Left foot", .size = {2.8f, 3.6f}, .order = -1});
-    Object& right = look.child({.name = "Right foot", .size = {2.8f, 3.6f}, .order = -1});
+    Object& left = look.child({.name = "Left foot", .size = kFootSize, .order = -1});
+    Object& right = look.child({.name = "Right foot", .size = kFootSize, .order = -1});
     for (Object* foot : {&left, &right}) {
         foot->add<Sprite>({.picture = "brokentiles/boot", .flipY = !red});
     }
@@ -187,7 +205,7 @@ BrokenTile_Player& addPlayer(Scene& scene, Object& hud, Side side) {
          .winParticle2 = cheers(player, "shell/star", {kSun, kCream})});
     if (!red) player.add<BrokenTile_AIPlayer>().setEnabled(false);
 
-    Object& shadow = scene.create({.name = "Shadow", .size = {14, 14}, .order = 2});
+    Object& shadow = scene.create({.name = "Shadow", .size = {16.8f, 16.8f}, .order = 2});
     shadow.add<Sprite>({.picture = "brokentiles/shadow"});
     shadow.add<BrokenTile_ShadowController>(
         {.player = player, .offset = {0.1f, -0.18f}, .scaleMultiplier = 1});

@@ -13,8 +13,10 @@ constexpr float kCameraSize = 960.0f / 160;
 constexpr Rect kPlayArea{{-2.5f, -2.65f}, {2.5f, 2.65f}};
 constexpr float kTyreRadius = 0.2f;
 constexpr float kWallThickness = 2;
-constexpr Colour kFloorColour = rgb(0x596094);
-constexpr Colour kLineColour = rgb(0x8A91C4);
+/// A pale floor, so that the cars and their crashes stand out against it.
+constexpr Colour kFloorColour = rgb(0xE8EBF7);
+constexpr Colour kLineColour = rgb(0xAEB5DC);
+constexpr Colour kSmokeColour = rgb(0x8A91C4);
 constexpr Colour kTyreColour = rgb(0x34374F);
 
 constexpr float kSpeed = 3;
@@ -158,7 +160,7 @@ CarParts addCar(Scene& scene, Object& hud, Side side) {
     Object& look = car.child({.name = "Look", .size = kCarSize});
     look.add<Sprite>({.picture = painted("carbump/car", colourOf(side))});
     auto& exhaust = car.child({.name = "Exhaust", .at = {0, -kCarSize.y / 2}, .order = -1})
-                        .add<Particles>({.colour = kCream.withAlpha(0.7f),
+                        .add<Particles>({.colour = kSmokeColour.withAlpha(0.6f),
                                          .seconds = 0.45f,
                                          .speed = 0.9f,
                                          .angle = -90,
@@ -176,8 +178,8 @@ CarParts addCar(Scene& scene, Object& hud, Side side) {
         car.child({.name = "Idle"})
             .add<AudioSource>({.clip = &kIdleEngine, .loop = true, .playOnEnable = true});
 
-    Object& shadow = scene.create({.name = "Car shadow", .size = kCarSize + 0.12f, .order = 1});
-    shadow.add<Shape>({.colour = kInk.withAlpha(0.3f), .radius = 0.28f});
+    Object& shadow = scene.create({.name = "Car shadow", .size = kCarSize + 0.04f, .order = 1});
+    shadow.add<Shape>({.colour = kInk.withAlpha(0.2f), .radius = 0.28f});
     shadow.drawnInStepWith = car;
 
     FixedJoystick& stick = kit::stick<FixedJoystick>(hud, side, {0, kStickY * endOf(side)});

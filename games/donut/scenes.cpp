@@ -23,11 +23,17 @@ constexpr float kWallThickness = 2;
 constexpr Vec2 kArrowSize{0.9f, 0.6f};
 constexpr float kArrowReach = 1.2f;
 constexpr float kFlashSize = 2.4f;
+/// The icing-pink tray under the floor, a little inside its walls, and the sprinkles strewn on it.
+constexpr Vec2 kTraySize{10.5f, 11.1f};
+constexpr Colour kTrayColour = rgb(0xFFC4D9);
+constexpr int kSprinkles = 70;
+constexpr Vec2 kSprinkleSize{0.14f, 0.42f};
 
 // On the screen, in pixels.
 constexpr Vec2 kButtonAt{0, 690};
 constexpr Vec2 kButtonSize{560, 190};
-constexpr Vec2 kScoreAt{400, -520};
+/// Beside each side's button, off the tray.
+constexpr Vec2 kScoreAt{400, -690};
 /// In a corner that no donut reaches.
 constexpr Vec2 kExitAt{-460, 870};
 
@@ -42,6 +48,31 @@ void buildMenu(Scene& scene) {
                              .back = SliderValue::Gotmenu},
                             menu.handler(&SliderValue::playTheComputer))
             .slider;
+}
+
+/// The tray that the ring stands on. Its sprinkles lie on a sunflower spiral, so that they are
+/// spread evenly and lie the same in every match, and none lies on the plate.
+void addTray(Scene& scene) {
+    Object& tray = scene.create({.name = "Tray", .size = kTraySize, .order = -5});
+    tray.add<Shape>(
+        {.colour = kTrayColour, .radius = 0.6f, .outline = 0.05f, .shadow = {0, -0.1f}});
+    tray.child({.size = kTraySize - 0.3f})
+        .add<Sprite>(
+            {.picture = "shell/dot", .colour = kWhite.withAlpha(0.5f), .tile = {0.4f, 0.4f}});
+    constexpr std::array kColours{kSun, kBlue, kGreen, kCream, kRed};
+    constexpr float kGoldenTurn = 137.508f;
+    const float plate = (kRingRadiusPerScale + kRimWidth) * kRingScale + 0.3f;
+    const Vec2 room = kTraySize / 2.0f - 0.4f;
+    for (int i = 0; i < kSprinkles; ++i) {
+        const float share = (static_cast<float>(i) + 0.5f) / kSprinkles;
+        const float turn = kGoldenTurn * static_cast<float>(i);
+        const Vec2 at = direction(turn) * std::sqrt(share) * glm::length(room);
+        if (glm::length(at) < plate || std::abs(at.x) > room.x || std::abs(at.y) > room.y) continue;
+        tray.child({.at = at, .size = kSprinkleSize, .angle = turn * 3})
+            .add<Shape>({.colour = kColours[static_cast<std::size_t>(i) % kColours.size()],
+                         .radius = kRound,
+                         .outline = 0.03f});
+    }
 }
 
 /// The mat: a round cream plate with a striped edge, and the walls that keep donuts on screen.
@@ -72,6 +103,7 @@ Object& addRing(Scene& scene) {
                          .outlineColour = colourOf(side).withAlpha(0.5f)});
     }
 
+    addTray(scene);
     const auto wall = [&](Vec2 size, Vec2 at) {
         scene.create({.name = "Wall", .at = at})
             .add<Collider>({.form = Form::box(size), .bounce = kDonutBounce});

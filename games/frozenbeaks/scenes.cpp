@@ -210,6 +210,17 @@ void addIce(Scene& scene) {
     for (const auto& points : cracks) {
         ice.child().add<Line>({.points = points, .width = 0.08f, .colour = crack});
     }
+    // Glints where the ice is polished: a long streak and a short one beside it.
+    constexpr std::array kGlints{Vec2{-2.2f, 2.7f}, Vec2{2.1f, -2.3f}, Vec2{-1.9f, -4.5f},
+                                 Vec2{2.2f, 4.8f}, Vec2{1.3f, 1.9f}};
+    constexpr float kGlintTurn = 35;
+    const Vec2 beside = direction(kGlintTurn + 90) * 0.3f;
+    for (const Vec2 at : kGlints) {
+        for (const auto& [offset, length] : {std::pair{Vec2{}, 1.5f}, std::pair{beside, 0.6f}}) {
+            ice.child({.at = at + offset, .size = {length, 0.15f}, .angle = kGlintTurn})
+                .add<Shape>({.colour = kWhite.withAlpha(0.7f), .radius = kRound});
+        }
+    }
 }
 
 void buildFish(Object& fish) {

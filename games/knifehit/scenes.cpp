@@ -37,7 +37,7 @@ constexpr Vec2 kRowAt{190, -560};
 constexpr Vec2 kIconSize{40, 132};
 constexpr Vec2 kIconStep{58, 0};
 constexpr Vec2 kExitAt{-474, 0};
-constexpr Vec2 kCountdownSize{360, 360};
+constexpr float kCountdownSize = 360;
 
 const Colour kSteel = rgb(0x8D93AB);
 
@@ -214,8 +214,10 @@ Label& addBlueScore(Object& hud) {
 Timer_Knifehit& addCountdown() {
     Object& canvas = addCanvas("Countdown", {.order = kit::kCountdownOrder});
     canvas.add<AudioSource>();
-    Object& panel = kit::card(canvas, {.name = "Panel", .size = kCountdownSize}, kSun);
-    Label& number = kit::text(panel, "3", {.size = 220});
+    Label& number = kit::countBadge(canvas, kCountdownSize);
+    Object& panel = *number.object().parent();
+    // It keeps touches off the log while it counts.
+    panel.add<Control>();
     return canvas.add<Timer_Knifehit>({.panel = panel,
                                        .Timer_Text = number,
                                        .TimerBeep = &sounds::kBeep,

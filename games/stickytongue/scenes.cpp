@@ -49,6 +49,7 @@ constexpr float kStickY = 640;
 constexpr Vec2 kScoreAt{474, 90};
 /// In a corner, away from the water where taps land and from the sticks.
 constexpr Vec2 kExitAt{-460, 850};
+constexpr float kCountdownSize = 300;
 constexpr float kTurnCueY = 250;
 
 constexpr int kBankOrder = -4;
@@ -242,13 +243,7 @@ struct Countdown {
 Countdown addCountdown() {
     Object& panel = addCanvas("Countdown", {.order = kit::kCountdownOrder});
     panel.setActive(false);
-    Object& card = panel.child({.size = {300, 300}});
-    card.add<Shape>({.colour = kCream,
-                     .radius = kRound,
-                     .outline = kit::kOutline,
-                     .shadow = {0, -12},
-                     .shadowColour = kInk.withAlpha(0.4f)});
-    return {panel, kit::text(card, "3", {.at = {0, 8}, .size = 200, .width = 240})};
+    return {panel, kit::countBadge(panel, kCountdownSize)};
 }
 
 void buildMatch(Scene& scene) {

@@ -11,6 +11,8 @@ namespace {
 /// Half the screen's height, in units: a person's shell crosses it in about three seconds.
 constexpr float kCameraSize = 5;
 constexpr Colour kSand = rgb(0xF2D9A4);
+constexpr Colour kRipple = rgb(0xE3C386);
+constexpr int kGroundOrder = -1;
 
 constexpr float kStartY = 2;
 constexpr Vec2 kHullSize{0.8f, 0.96f};
@@ -180,6 +182,35 @@ void addRocks(Scene& scene, Object& red, Object& blue) {
     }
 }
 
+/// Ripples that the wind has left in the sand: a crest and a shorter one beneath it, at each spot.
+void addDunes(Scene& scene) {
+    struct Ripple {
+        Vec2 at;
+        float width;
+    };
+    constexpr std::array kRipples{Ripple{{-1.5f, 1.3f}, 1.3f}, Ripple{{1.4f, -1.1f}, 1.1f},
+                                  Ripple{{-0.3f, 3.7f}, 1.2f}, Ripple{{0.7f, -4.0f}, 1.2f},
+                                  Ripple{{1.9f, 2.5f}, 0.9f},  Ripple{{-1.9f, -2.1f}, 1.0f},
+                                  Ripple{{0.3f, 0.4f}, 0.8f}};
+    constexpr int kPieces = 12;
+    constexpr float kRise = 0.12f;
+    constexpr float kUnder = 0.17f;
+    Object& ground = scene.create({.name = "Dunes", .order = kGroundOrder});
+    for (const Ripple& ripple : kRipples) {
+        for (const float share : {1.0f, 0.65f}) {
+            const float width = ripple.width * share;
+            std::vector<Vec2> points;
+            for (int i = 0; i <= kPieces; ++i) {
+                const float along = static_cast<float>(i) / kPieces;
+                points.push_back(ripple.at +
+                                 Vec2{width * (along - 0.5f),
+                                      kRise * std::sin(along * kPi) - (share < 1 ? kUnder : 0)});
+            }
+            ground.child().add<Line>({.points = points, .width = 0.06f, .colour = kRipple});
+        }
+    }
+}
+
 /// A stick whose handle shows what it does, turned to face its player.
 Joystick& addStick(Object& hud, Side side, Vec2 at, const char* name, const char* picture) {
     auto& stick = kit::stick<Joystick>(hud, side, at);
@@ -211,6 +242,7 @@ struct Battle {
 Battle addBattle(Scene& scene) {
     Camera& camera = kit::backdrop(kSand, kCameraSize);
     auto& shake = camera.object().add<CameraShake>();
+    addDunes(scene);
     const TankPieces red = addTank(scene, Side::Red);
     const TankPieces blue = addTank(scene, Side::Blue);
     addRocks(scene, red.tank, blue.tank);

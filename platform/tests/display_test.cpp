@@ -108,6 +108,51 @@ TEST_F(OnDisplay, TurnsTheWindowForLandscape) {
     EXPECT_EQ(display.windowSize(), Vec2(480, 400));
 }
 
+TEST(OnAFixedDisplay, KeepsItsSizeAndShowsTheTurnedScreenBetweenBars) {
+    Font font;
+    Display display{font, {.offscreen = glm::ivec2{480, 400}, .turns = false}};
+    Engine engine{{.typeface = &font}};
+    scene().add<Camera>({.size = 9.6f, .background = kPureBlue});
+    scene().create({.size = {99, 99}}).add<Shape>({.colour = kPureRed});
+    const auto pixelAt = [&](int x, int y) {
+        const Surface picture = display.capture();
+        const auto* bytes = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch + x * 4;
+        return bytes[0] << 16 | bytes[1] << 8 | bytes[2];
+    };
+    for (const Orientation orientation : {Orientation::Landscape, Orientation::Portrait}) {
+        screen().orientation = orientation;
+        engine.frame();
+        display.draw(engine);
+        EXPECT_EQ(display.windowSize(), Vec2(480, 400));
+        EXPECT_EQ(pixelAt(240, 200), 0xFF0000u);
+    }
+    EXPECT_EQ(pixelAt(10, 200), 0x0000FFu) << "a portrait screen in a wide window has bars";
+}
+
+TEST(OnAFixedDisplay, TurnsALandscapeScreenAQuarterToFillAnUprightWindow) {
+    Font font;
+    Display display{font, {.offscreen = glm::ivec2{270, 480}, .turns = false}};
+    Engine engine{{.typeface = &font}};
+    scene().add<Camera>({.size = 9.6f, .background = kPureBlue});
+    screen().orientation = Orientation::Landscape;
+    // The screen's right end, in red.
+    addCanvas().child({.at = {720, 0}, .size = {480, 1080}}).add<Shape>({.colour = kPureRed});
+    engine.frame();
+    display.draw(engine);
+    const Surface picture = display.capture();
+    const auto pixelAt = [&](int x, int y) {
+        const auto* bytes = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch + x * 4;
+        return bytes[0] << 16 | bytes[1] << 8 | bytes[2];
+    };
+    EXPECT_EQ(pixelAt(135, 40), 0xFF0000u) << "the right end is at the top";
+    EXPECT_EQ(pixelAt(135, 440), 0x0000FFu);
+    EXPECT_EQ(pixelAt(5, 40), 0xFF0000u) << "the screen fills the window's width";
+    const Vec2 top = display.toScreen({0.5f, 0.05f});
+    EXPECT_NEAR(top.x, 864, 1);
+    EXPECT_NEAR(top.y, 0, 1);
+    EXPECT_NEAR(display.toScreen({0, 0.5f}).y, 540, 1) << "the screen's top is at the left";
+}
+
 TEST_F(OnDisplay, FingersAndTheMouseArriveAsSeparateTouches) {
     push({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 41, .x = 0.5f, .y = 0.25f}});
     push({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 42, .x = 0.75f, .y = 0.5f}});

@@ -172,6 +172,7 @@ TEST_F(Kit, EveryKindOfPieceDrawsOnOneScreen) {
         canvas.child({.at = {260, -150}, .size = {440, 80}})
             .add<Label>({.text = "Plain and [linked](here) words", .size = 40, .links = true});
         kit::button(canvas, "Button", {}, {.at = {-260, -330}, .size = {440, 150}});
+        kit::countBadge(canvas.child({.at = {-420, 150}}), 120).text = "3";
         kit::slider(canvas, {.at = {260, -330}, .width = 420}).setValue(0.7f);
         auto& group = canvas.add<Toggle::Group>();
         for (const float x : {-400.0f, -260.0f}) {
@@ -202,7 +203,7 @@ TEST_F(Kit, EveryKindOfPieceDrawsOnOneScreen) {
     scene().load("Gallery");
     rig->wait(0.3);
     EXPECT_TRUE(engine().faults().empty());
-    EXPECT_TRUE(rig->shows("Row 1") && rig->shows("Button"));
+    EXPECT_TRUE(rig->shows("Row 1") && rig->shows("Button") && rig->shows("3"));
     if (const char* keep = std::getenv("VANTOREL_GALLERY")) rig->screenshot(keep);
 }
 

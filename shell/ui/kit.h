@@ -123,6 +123,11 @@ Menus menuWithLevels(const Game& game, ModeMenu menu, Action play);
 /// Three, two, one, go, on a canvas of its own. It starts when that is enabled.
 Timer_Counter& countdown(bool showBanner = false);
 
+/// The badge of a countdown that a game runs itself: a round sun plate `diameter` pixels across on
+/// `parent`, with a cream number, as `countdown` shows. The game sets the label's text; its parent
+/// is the badge.
+Label& countBadge(Object& parent, float diameter);
+
 /// A side's score, turned to face it. The label's parent is the badge.
 Label& scoreBadge(Object& parent, Side side, Vec2 at);
 

@@ -87,6 +87,25 @@ Timer_Counter& countdown(bool showBanner) {
          .ShowBanner = showBanner});
 }
 
+Label& countBadge(Object& parent, float diameter) {
+    Object& badge = parent.child({.name = "Count", .size = Vec2{diameter}});
+    badge.add<Shape>({.colour = kSun,
+                      .radius = kRound,
+                      .outline = kOutline,
+                      .shadow = {0, -diameter / 22},
+                      .shadowColour = kInk});
+    badge
+        .child({.at = Vec2{-0.27f, 0.21f} * diameter,
+                .size = Vec2{0.2f, 0.06f} * diameter,
+                .angle = 40})
+        .add<Shape>({.colour = kWhite.withAlpha(0.55f), .radius = kRound});
+    return text(badge, "",
+                {.at = {0, -diameter / 60},
+                 .size = 0.64f * diameter,
+                 .colour = kCream,
+                 .outline = diameter / 22});
+}
+
 Label& scoreBadge(Object& parent, Side side, Vec2 at) {
     Object& badge =
         parent.child({.name = "Score", .at = at, .size = {124, 136}, .angle = facing(side)});

@@ -19,6 +19,7 @@ struct Request {
     std::pair<int, int> seeds{1, 1};
     std::string shots;
     std::string record;
+    std::optional<glm::ivec2> window;
     double monkey = 0;
     bool tour = false;
 };
@@ -26,6 +27,7 @@ struct Request {
 Report playOnce(const Request& request, const Game& game, Mode mode, int seed,
                 std::optional<double> shotsOver, Tape* tape = nullptr) {
     Rig rig(allGames(), {.speaker = tape, .seed = static_cast<std::uint64_t>(seed)});
+    rig.window = request.window;
     const auto photograph = [&](std::string_view stage) {
         rig.screenshot(
             fmt::format("{}/{}-{}-{}.png", request.shots, game.name, nameOf(mode), stage));
@@ -110,6 +112,7 @@ bool playAll(const Request& request) {
     if (!request.shots.empty()) {
         std::filesystem::create_directories(request.shots);
         Rig rig(allGames());
+        rig.window = request.window;
         rig.settle();
         rig.screenshot(request.shots + "/hub.png");
     }
@@ -150,12 +153,21 @@ int main(int argc, char** argv) try {
         .add_option("--record", request.record,
                     "Write what each first match sounds like here, and add its levels")
         ->type_name("DIR");
+    std::pair<int, int> size;
+    command
+        .add_option("--size", size,
+                    "Draw the pictures in a window of this many pixels, which "
+                    "keeps its size when the screen turns")
+        ->delimiter('x')
+        ->type_name("WxH")
+        ->check(CLI::PositiveNumber);
     command.add_option("--monkey", request.monkey, "First touch at random for this long")
         ->type_name("SECONDS");
     command.add_flag("--tour", request.tour,
                      "Play every game in one run, twice over in a shuffled order, leaving most by "
                      "the exit at random; the first seed seeds it");
     CLI11_PARSE(command, argc, argv);
+    if (size.first > 0) request.window = glm::ivec2{size.first, size.second};
     return vantorel::playAll(request) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     fmt::print(stderr, "playtest: {}\n", error.what());

@@ -169,7 +169,8 @@ int Rig::ads() const { return Interstitial_Ad::instance->requests(); }
 Display& Rig::display() {
     if (!display_) {
         display_ = std::make_unique<Display>(
-            *font_, Display::Options{.offscreen = Screen::kPortrait / 2.0f});
+            *font_, Display::Options{.offscreen = window.value_or(Screen::kPortrait / 2.0f),
+                                     .turns = !window});
     }
     return *display_;
 }

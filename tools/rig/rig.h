@@ -42,6 +42,9 @@ public:
     ~Rig();
 
     RecordingDevice device;
+    /// The size in pixels of the window that is drawn into, which stays as it is when the screen
+    /// turns. Unset, it is half the screen's, turning with it. Set it before the first picture.
+    std::optional<glm::ivec2> window;
     /// Told after every frame how many milliseconds it took.
     std::function<void(double)> afterFrame;
 
@@ -83,7 +86,7 @@ public:
     bool atHub() const;
     /// Full-screen advertisements asked for so far.
     int ads() const;
-    /// Draws the screen at half size into a PNG file.
+    /// Draws the screen into a PNG file, at the size of `window`.
     void screenshot(const std::string& path);
     /// Draws the screen and throws the picture away, for timing.
     void draw();
