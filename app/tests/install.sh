@@ -30,12 +30,19 @@ grep -q 'Quicksand' "$prefix/share/doc/vantorel/font-licence" || fail "the licen
 
 mkdir "$scratch/elsewhere"
 cd "$scratch/elsewhere"
-export PATH=$prefix/bin:$PATH XDG_DATA_HOME=$scratch/data SDL_AUDIODRIVER=none SDL_VIDEODRIVER=offscreen
+export PATH=$prefix/bin:$PATH XDG_DATA_HOME=$scratch/data SDL_VIDEODRIVER=offscreen
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$scratch/sound.raw
 [[ $(vantorel --version) == vantorel\ * ]] || fail --version
 
-# It draws the hub for a few seconds, says nothing, and ends cleanly when told to.
+# It starts the hub, whose music is heard, complains of nothing, and ends cleanly when told to.
 vantorel 2>"$scratch/said" &
-sleep 3
+for _ in $(seq 600); do
+  [[ -z $(tr -d '\0' 2>/dev/null <"$scratch/sound.raw" | head -c 1) ]] || break
+  kill -0 $! 2>/dev/null || break
+  sleep 0.1
+done
 kill -s TERM $! || fail "it ended by itself: $(cat "$scratch/said")"
 wait $! || fail "exit status $?: $(cat "$scratch/said")"
-[[ ! -s $scratch/said ]] || fail "it said: $(cat "$scratch/said")"
+[[ -n $(tr -d '\0' <"$scratch/sound.raw" | head -c 1) ]] || fail "the hub's music was not heard"
+# The sound library announces its file; only the program's own words would tell of a fault.
+! grep '^vantorel:' "$scratch/said" || fail "it complained"
