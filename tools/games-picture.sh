@@ -28,7 +28,8 @@ done
 
 # Games played with the screen on its side are shown turned, as a screen held upright shows them, so
 # that all the pictures are of one size. A palette of 256 colours keeps the file small and loses
-# nothing of flat art.
+# nothing of flat art; without a date in it, the same pictures give the same file.
 montage "${pictures[@]}" -rotate '90>' -tile 8x -geometry 180x320+6+6 -background '#23263A' png:- |\
-  convert - +dither -colors 256 -define png:compression-level=9 PNG8:docs/games.png
+  convert - +dither -colors 256 -define png:exclude-chunks=date,time -define png:compression-level=9 \
+  PNG8:docs/games.png
 echo "docs/games.png: ${#pictures[@]} pictures, $(($(stat -c %s docs/games.png) / 1024)) kB"
