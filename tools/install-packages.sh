@@ -8,7 +8,7 @@ packages=(
   libbox2d-dev libglm-dev libtomlplusplus-dev libsecret-1-dev libfmt-dev libcli11-dev libgtest-dev
 )
 if [[ ${1:-} == --tests ]]; then
-  packages+=(libegl1 xvfb xauth xdotool x11-apps imagemagick dbus gnome-keyring clang-format)
+  packages+=(libegl1 xvfb xauth xdotool x11-apps imagemagick dbus gnome-keyring clang-format desktop-file-utils)
 fi
 
 missing=()
