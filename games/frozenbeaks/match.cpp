@@ -16,6 +16,7 @@ constexpr double kEatenSeconds = 0.3;
 
 constexpr float kEffectScale = 0.5f;
 constexpr double kEffectSeconds = 0.2;
+constexpr kit::Swell kScoreSwell{.amount = Vec2{0.25f}, .seconds = 0.25};
 
 /// The fish's flap: how far its tail and body swing, in degrees.
 constexpr float kTailSwing = 20;
@@ -132,10 +133,7 @@ void FrozenBeaks_Manager::land(Ref<Object> fish, Vec2 target) {
 void FrozenBeaks_Manager::IncrementScore(const std::string& playerName) {
     if (isGameComplete) return;
     const auto score = [&](int& points, Label& shown, const char* name) {
-        ++points;
-        shown.text = std::to_string(points);
-        punchScale(shown.object().parent() ? *shown.object().parent() : shown.object(), Vec2{0.25f},
-                   0.25);
+        kit::showScore(shown, ++points, kScoreSwell);
         if (points < winningScore) return;
         points = winningScore;
         EndGame(name);
