@@ -108,7 +108,7 @@ void FrozenBeaks_Manager::SpawnFish() {
         });
 }
 
-void FrozenBeaks_Manager::land(Ref<Object> fish, Vec2 target) {
+void FrozenBeaks_Manager::land(const Ref<Object>& fish, Vec2 target) {
     Object& shadow = scene().spawn(fishShadowPrefab, {.at = holePosition->position()});
     moveTo(shadow, target, scaleUpDuration / 2).ease(ease::outCubic);
     auto& follower = shadow.get<FrozenBeaks_ShadowController>();

@@ -92,7 +92,7 @@ private:
     Routine spawning();
     Routine announce(std::string winner);
     Vec2 landingPlace();
-    void land(Ref<Object> fish, Vec2 target);
+    void land(const Ref<Object>& fish, Vec2 target);
 
     bool started_ = false;
 };

@@ -114,7 +114,7 @@ struct Menus {
 
 /// Both menus in one scene. "Play the computer" runs `menu.computer`, if there is one, and shows
 /// the level screen; its back button shows the mode menu again.
-Menus menuWithLevels(const Game& game, ModeMenu menu, Action play);
+Menus menuWithLevels(const Game& game, const ModeMenu& menu, Action play);
 
 // In a match.
 

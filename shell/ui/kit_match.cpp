@@ -123,8 +123,8 @@ Object& turnBanner(Object& parent, Colour colour, Vec2 at, float angle, std::str
 }
 
 TurnBanners turnBanners(Object& parent, float reach) {
-    const TurnBanners banners{turnBanner(parent, Side::Red, {0, -reach}),
-                              turnBanner(parent, Side::Blue, {0, reach})};
+    TurnBanners banners{turnBanner(parent, Side::Red, {0, -reach}),
+                        turnBanner(parent, Side::Blue, {0, reach})};
     banners.show(Side::Red);
     return banners;
 }
