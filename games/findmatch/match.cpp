@@ -10,7 +10,6 @@ constexpr double kDealBeat = 0.2;
 constexpr double kDealFlightSeconds = 0.25;
 /// The dealt cards lie face down this long before they turn up together.
 constexpr double kPauseBeforeShowing = 1;
-constexpr double kShowSeconds = 0.5;
 constexpr double kPauseBeforeFolding = 0.5;
 constexpr double kFoldSeconds = 1;
 constexpr double kCollectBeat = 0.3;
