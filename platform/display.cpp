@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <span>
+
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene.h"
 

@@ -41,7 +41,7 @@ void Keyring::ask(Call call) {
 }
 
 std::optional<std::string> Keyring::get(const std::string& key) {
-    if (const auto known = Secrets::get(key)) return known;
+    if (auto known = Secrets::get(key)) return known;
     ask([&](GCancellable* cancellable, GError** error) {
         gchar* secret = secret_password_lookup_sync(&kSchema, cancellable, error, kAttribute,
                                                     key.c_str(), nullptr);

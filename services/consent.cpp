@@ -16,7 +16,7 @@ std::string_view nameOf(ConsentStatus status) {
 
 } // namespace
 
-void ConsentController::gatherConsent(Completion done) {
+void ConsentController::gatherConsent(const Completion& done) {
     sdk().consent->update({}, whileAlive(*this, [this, done](const Failure& error) {
                               if (error || sdk().consent->status() != ConsentStatus::Required)
                                   return finish(done, error);
@@ -24,7 +24,7 @@ void ConsentController::gatherConsent(Completion done) {
                           }));
 }
 
-void ConsentController::showPrivacyOptionsForm(Completion done) { showForm(done); }
+void ConsentController::showPrivacyOptionsForm(const Completion& done) { showForm(done); }
 
 void ConsentController::showForm(const Completion& done) {
     const auto loaded = [this, done](const std::shared_ptr<ConsentForm>& form,

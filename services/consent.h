@@ -16,9 +16,9 @@ struct ConsentControllerOptions {
 class ConsentController : public With<ConsentControllerOptions> {
 public:
     /// Updates the consent information, and shows the form if consent is required.
-    void gatherConsent(Completion done);
+    void gatherConsent(const Completion& done);
     /// Shows the form again, for a change of mind.
-    void showPrivacyOptionsForm(Completion done);
+    void showPrivacyOptionsForm(const Completion& done);
 
 private:
     void showForm(const Completion& done);

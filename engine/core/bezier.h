@@ -13,7 +13,6 @@ public:
     explicit BezierPath(const std::vector<Vec2>& points);
 
     float length() const { return samples_.back().distance; }
-    Vec2 pointAt(float distance) const { return sampleAt(distance).point; }
     /// The unit direction of travel.
     Vec2 tangentAt(float distance) const { return normalized(sampleAt(distance).tangent); }
 

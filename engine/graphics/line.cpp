@@ -64,7 +64,8 @@ void Line::draw(Painter& painter) const {
     if (dash <= 0 && closed) return painter.stroke(std::span(knots).first(knots.size() - 1), true);
     if (dash <= 0) return painter.stroke(withRoundEnds(knots), false);
     const float period = dash + gap;
-    float from = (glm::fract(dashShift / period) - 1) * period;
+    // The first dash begins a period before the start, so that the line begins with a dash.
+    float from = -period;
     for (int drawn = 0; from < reach.back() && drawn < kMostDashes; ++drawn, from += period) {
         const std::vector<Knot> piece = between(knots, reach, from, from + dash);
         if (!piece.empty()) painter.stroke(withRoundEnds(piece), false);

@@ -15,10 +15,9 @@ struct LineOptions {
     bool closed = false;
     /// The points are in the world's coordinates instead of the object's.
     bool inWorld = false;
-    /// Draws dashes of this length, `gap` apart and shifted along by `dashShift`.
+    /// Draws dashes of this length, `gap` apart.
     float dash = 0;
     float gap = 0;
-    float dashShift = 0;
 };
 
 /// A path of straight pieces with round ends.

@@ -26,6 +26,7 @@ void Shape::draw(Painter& painter) const {
     painter.fill(edge, colour);
     if (outline > 0) {
         std::vector<Painter::Knot> knots;
+        knots.reserve(edge.size());
         for (const Vec2 point : edge) knots.push_back({point, outline, outlineColour});
         painter.stroke(knots, true);
     }

@@ -8,20 +8,20 @@ float outQuad(float t) { return 1 - inQuad(1 - t); }
 float inOutQuad(float t) { return t < 0.5f ? 2 * inQuad(t) : 1 - 2 * inQuad(1 - t); }
 float inCubic(float t) { return t * t * t; }
 float outCubic(float t) { return 1 - inCubic(1 - t); }
-float inSine(float t) { return 1 - outSine(1 - t); }
 float outSine(float t) { return std::sin(t * kPi / 2); }
 float inOutSine(float t) { return (1 - std::cos(t * kPi)) / 2; }
 
+namespace {
+
+/// Draws back a little before it leaves.
 float inBack(float t) {
     constexpr float kOvershoot = 1.70158f; // a tenth of the way
     return t * t * (t + kOvershoot * (t - 1));
 }
 
-float outBack(float t) { return 1 - inBack(1 - t); }
+} // namespace
 
-float outElastic(float t) {
-    return t >= 1 ? 1 : 1 - std::exp2(-10 * t) * std::cos(t * kPi * 20 / 3);
-}
+float outBack(float t) { return 1 - inBack(1 - t); }
 
 float inBounce(float t) { return 1 - outBounce(1 - t); }
 
@@ -37,15 +37,5 @@ float outBounce(float t) {
 float punch(float t) { return t >= 1 ? 0 : 1.4f * inQuad(1 - t) * std::sin(t * 3 * kPi); }
 
 float shake(float t) { return t >= 1 ? 0 : std::sin(t * 2 * kPi); }
-
-Ease curve(std::vector<Vec2> keys) {
-    return [keys = std::move(keys)](float t) {
-        const auto after = std::ranges::find_if(keys, [t](Vec2 key) { return key.x > t; });
-        if (after == keys.begin()) return keys.at(0).y;
-        if (after == keys.end()) return keys.back().y;
-        const Vec2 before = *(after - 1);
-        return lerp(before.y, after->y, inOutSine((t - before.x) / (after->x - before.x)));
-    };
-}
 
 } // namespace vantorel::ease

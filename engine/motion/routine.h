@@ -26,15 +26,12 @@ private:
 /// What a routine is waiting for. No wait ends in the frame in which it began, but `endOfFrame`.
 struct Wait {
     double seconds = 0;
-    bool realTime = false;
     bool endOfFrame = false;
     std::function<bool()> condition;
 };
 
 /// Seconds of game time.
 inline Wait seconds(double seconds) { return {.seconds = seconds}; }
-/// Seconds of real time, which pass during a pause too.
-inline Wait realSeconds(double seconds) { return {.seconds = seconds, .realTime = true}; }
 inline Wait nextFrame() { return {}; }
 /// Until after this frame's late calls.
 inline Wait endOfFrame() { return {.endOfFrame = true}; }

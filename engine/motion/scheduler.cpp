@@ -104,7 +104,6 @@ void Scheduler::resume(Job& job) {
         } else {
             job.wait = std::move(promise.wait);
             job.waiting = {};
-            job.waiting.realTime = job.wait.realTime;
             return;
         }
     }

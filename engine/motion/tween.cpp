@@ -17,8 +17,7 @@ enum Property : unsigned {
     kOpacity = 1 << 4,
     kTint = 1 << 5,
     kSize = 1 << 6,
-    kPivot = 1 << 7,
-    kAnchor = 1 << 8,
+    kAnchor = 1 << 7,
 };
 
 /// Puts the property at a share of its way.
@@ -175,10 +174,6 @@ Tween moveTo(Object& object, Vec3 position, double seconds) {
                    [](Object& o, Vec3 value) { o.setPosition(value); });
 }
 
-Tween moveXTo(Object& object, float x, double seconds) {
-    return alongAxis(object, 0, x, seconds, &Object::position, &Object::setPosition);
-}
-
 Tween moveYTo(Object& object, float y, double seconds) {
     return alongAxis(object, 1, y, seconds, &Object::position, &Object::setPosition);
 }
@@ -186,10 +181,6 @@ Tween moveYTo(Object& object, float y, double seconds) {
 Tween moveLocalTo(Object& object, Vec2 position, double seconds) {
     return towards(object, kPosition, position, seconds, &Object::localPosition,
                    [](Object& o, Vec2 value) { o.setLocalPosition(value); });
-}
-
-Tween moveLocalXTo(Object& object, float x, double seconds) {
-    return alongAxis(object, 0, x, seconds, &Object::localPosition, &Object::setLocalPosition);
 }
 
 Tween moveLocalYTo(Object& object, float y, double seconds) {
@@ -237,10 +228,6 @@ Tween tintTo(Object& object, Colour colour, double seconds) {
 
 Tween resizeTo(Object& object, Vec2 size, double seconds) {
     return towards(object, kSize, size, seconds, &Object::size, std::mem_fn(&Object::setSize));
-}
-
-Tween pivotTo(Object& object, Vec2 pivot, double seconds) {
-    return towards(object, kPivot, pivot, seconds, &Object::pivot, std::mem_fn(&Object::setPivot));
 }
 
 Tween anchorTo(Object& object, Vec2 anchor, double seconds) {

@@ -45,10 +45,8 @@ private:
 /// To a position in the world, however its parents move meanwhile.
 Tween moveTo(Object& object, Vec2 position, double seconds);
 Tween moveTo(Object& object, Vec3 position, double seconds);
-Tween moveXTo(Object& object, float x, double seconds);
 Tween moveYTo(Object& object, float y, double seconds);
 Tween moveLocalTo(Object& object, Vec2 position, double seconds);
-Tween moveLocalXTo(Object& object, float x, double seconds);
 Tween moveLocalYTo(Object& object, float y, double seconds);
 Tween scaleTo(Object& object, Vec2 scale, double seconds);
 Tween scaleTo(Object& object, float scale, double seconds);
@@ -63,7 +61,6 @@ Tween fadeTo(Object& object, float opacity, double seconds);
 /// The colour of the sprite, shape, label or line on it.
 Tween tintTo(Object& object, Colour colour, double seconds);
 Tween resizeTo(Object& object, Vec2 size, double seconds);
-Tween pivotTo(Object& object, Vec2 pivot, double seconds);
 Tween anchorTo(Object& object, Vec2 anchor, double seconds);
 /// Hands `set` each value from `from` to `to`.
 Tween tweenValue(Object& owner, float from, float to, double seconds,

@@ -39,8 +39,7 @@ Collider* foremost(const Ray& ray, Test test) {
     return best;
 }
 
-} // namespace
-
+/// All that a circle meets on its way, nearest first.
 std::vector<Hit> castAll(Vec2 origin, float radius, Vec2 way, float reach, const Filter& filter) {
     way = normalized(way);
     std::vector<Hit> hits;
@@ -59,6 +58,8 @@ std::vector<Hit> castAll(Vec2 origin, float radius, Vec2 way, float reach, const
     std::ranges::stable_sort(hits, {}, &Hit::distance);
     return hits;
 }
+
+} // namespace
 
 std::optional<Hit> castCircle(Vec2 origin, float radius, Vec2 way, float reach,
                               const Filter& filter) {

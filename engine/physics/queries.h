@@ -24,10 +24,7 @@ struct Hit {
     float distance = 0;
 };
 
-/// All that a circle meets on its way, nearest first. A collider that holds `origin` is skipped.
-std::vector<Hit> castAll(Vec2 origin, float radius, Vec2 way, float reach,
-                         const Filter& filter = {});
-/// The first thing that a circle meets on its way.
+/// The first thing that a circle meets on its way. A collider that holds `origin` is skipped.
 std::optional<Hit> castCircle(Vec2 origin, float radius, Vec2 way, float reach,
                               const Filter& filter = {});
 std::optional<Hit> castRay(Vec2 origin, Vec2 way, float reach, const Filter& filter = {});

@@ -81,7 +81,7 @@ TEST_F(Touches, LosingTheFocusAndHidingBothCancel) {
 
 TEST_F(Touches, ButtonsClickOnlyWhenMeantAndOnlyOnceForALoad) {
     scene().define("Next", [](Scene&) {});
-    const auto button = [&](std::string name, float x) -> Button& {
+    const auto button = [&](const std::string& name, float x) -> Button& {
         return canvas.child({.at = {x, 0}, .size = {100, 100}}).add<Button>([this, name] {
             events.push_back(name);
             scene().load(0);

@@ -12,7 +12,7 @@ struct Actor : Witness {
     }
     Routine nested() {
         co_await noteAfter(0.04, "inner");
-        co_await moveXTo(object(), 1, 0.04);
+        co_await moveYTo(object(), 1, 0.04);
         co_await until([this] { return object().tag == "go"; });
         object().setActive(false);
         note("hidden");
@@ -49,7 +49,7 @@ TEST_F(Motions, ARoutineAwaitsOthersAndFinishesTheStepInWhichItHidesItself) {
     const Task task = actor.start(actor.nested());
     step(10);
     EXPECT_EQ(seen(), Events{"a inner"});
-    EXPECT_EQ(object.position().x, 1);
+    EXPECT_EQ(object.position().y, 1);
     object.tag = "go";
     step();
     object.setActive(true);
@@ -91,13 +91,13 @@ TEST_F(Motions, PunchesAndShakesLeaveNoDrift) {
 }
 
 TEST_F(Motions, TweensLoopChainAndCompleteOnDemand) {
-    moveXTo(object, 4, 0.2).ease(ease::linear).delay(0.1).pingPong(1);
+    moveYTo(object, 4, 0.2).ease(ease::linear).delay(0.1).pingPong(1);
     step(20);
-    EXPECT_NEAR(object.position().x, 2, 1e-4);
+    EXPECT_NEAR(object.position().y, 2, 1e-4);
 
     sequence({[&] { return scaleTo(object, 2, 5); }, [&] { return fadeTo(object, 0, 5); }});
     completeAllTweens();
-    EXPECT_EQ(object.position().x, 0);
+    EXPECT_EQ(object.position().y, 0);
     EXPECT_EQ(object.scale(), Vec2(2));
     step();
     cancelTweens(object);
@@ -131,7 +131,7 @@ TEST_F(Motions, AnAnimatorFollowsTriggersFlagsAndIntegers) {
                 .seconds = 0.1,
                 .ended = [this] { actor.note("ended"); },
                 .next = "Idle"})
-        .state({.name = "Slide", .enter = [this] { return std::vector{moveXTo(object, 9, 1)}; }})
+        .state({.name = "Slide", .enter = [this] { return std::vector{moveYTo(object, 9, 1)}; }})
         .rule({.to = "Hit", .trigger = "hit"})
         .rule({.from = "Idle", .to = "Slide", .flag = "slides"})
         .rule({.from = "Slide", .to = "Hit", .integer = "die", .equals = 6});

@@ -25,8 +25,6 @@ public:
     /// After each change by typing.
     Signal<const std::string&> changed;
 
-    bool editing() const { return editing_; }
-
     void onEnable() override { show(); }
     void onFrame() override;
     void onDisable() override;

@@ -5,8 +5,7 @@ namespace {
 
 constexpr int kGoalsToWin = 3;
 constexpr double kResultPause = 1.5;
-constexpr Vec2 kScorePunch{0.3f, 0.3f};
-constexpr double kScorePunchSeconds = 0.6;
+constexpr kit::Swell kScoreSwell{.amount = Vec2{0.3f}, .seconds = 0.6};
 
 } // namespace
 
@@ -31,9 +30,7 @@ void GameManager_Air::showMallets(bool shown) {
 void GameManager_Air::UpdateScore(bool isPlayer) {
     if (gameEnd) return;
     const int score = ++(isPlayer ? playerScore : AIScore);
-    Label& label = *(isPlayer ? playerScoreText : AIScoreText);
-    label.text = std::to_string(score);
-    punchScale(*label.object().parent(), kScorePunch, kScorePunchSeconds);
+    kit::showScore(*(isPlayer ? playerScoreText : AIScoreText), score, kScoreSwell);
     if (score == kGoalsToWin) GameFinished(isPlayer);
 }
 

@@ -13,7 +13,7 @@ constexpr float kBounce = 0.88f;
 
 Vec2 serveSpot(Side server) { return {0, 2 * endOf(server)}; }
 
-Template sparks(std::string picture, Colour colour) {
+Template sparks(const std::string& picture, Colour colour) {
     return [=](Object& effect) {
         effect.order = 2;
         effect.add<Particles>({.picture = picture,

@@ -11,8 +11,7 @@ constexpr double kBallShrink = 1;
 constexpr double kBallGrow = 1;
 constexpr double kPauseBetweenPoints = 2.5;
 constexpr double kResultSeconds = 2;
-constexpr Vec2 kScorePunch{0.3f, 0.3f};
-constexpr double kScorePunchSeconds = 0.6;
+constexpr kit::Swell kScoreSwell{.amount = Vec2{0.3f}, .seconds = 0.6};
 
 } // namespace
 
@@ -41,9 +40,7 @@ void GameManagerBeachBall::StartGame() {
 void GameManagerBeachBall::addScore(Side side, int score) {
     int& total = side == Side::Red ? redScore : blueScore;
     total += score;
-    Label& label = *(side == Side::Red ? redScoreText : blueScoreText);
-    label.text = std::to_string(total);
-    punchScale(*label.object().parent(), kScorePunch, kScorePunchSeconds);
+    kit::showScore(*(side == Side::Red ? redScoreText : blueScoreText), total, kScoreSwell);
     gameState = GAMESTATE::RESET;
     CheckForWinner();
 }

@@ -119,11 +119,9 @@ void BrokenTile_TileGenerator::EnablePlayerColliders() {
 void BrokenTile_TileGenerator::RoundComplete(bool AIplayerOut) {
     ResetAllTiles();
     if (AIplayerOut) {
-        redScoreTxt->text = std::to_string(player1->score);
-        punchScale(*redScoreTxt->object().parent(), {0.3f, 0.3f}, 0.5);
+        kit::showScore(*redScoreTxt, player1->score);
     } else {
-        blueScoreTxt->text = std::to_string(player2->score);
-        punchScale(*blueScoreTxt->object().parent(), {0.3f, 0.3f}, 0.5);
+        kit::showScore(*blueScoreTxt, player2->score);
     }
     player1->isPlayerDead = player2->isPlayerDead = true;
     if (player1->score == kRoundsToWin || player2->score == kRoundsToWin) {

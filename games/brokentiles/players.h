@@ -76,7 +76,6 @@ public:
 private:
     Routine land();
     Routine loseAtBorder();
-    bool startedOnce_ = false;
 };
 
 /// A piece of the border round the field: touching it loses the round.

@@ -13,8 +13,7 @@ constexpr double kResetSettle = 0.2;
 constexpr double kSparkSeconds = 0.2;
 constexpr double kRoundEndSeconds = 1;
 constexpr int kPointsToWin = 5;
-constexpr Vec2 kScorePunch{0.35f, 0.35f};
-constexpr double kScorePunchSeconds = 0.5;
+constexpr kit::Swell kScoreSwell{.amount = Vec2{0.35f}};
 
 } // namespace
 
@@ -154,8 +153,7 @@ void Head_CarBump::onTriggerEnter(Collider& other) {
 
     GetScore_CarBump& scores = *GetScore_CarBump::Instance;
     const int points = ++(isRed() ? scores.RedScore : scores.BlueScore);
-    score->text = std::to_string(points);
-    punchScale(*score->object().parent(), kScorePunch, kScorePunchSeconds);
+    kit::showScore(*score, points, kScoreSwell);
     start(GiveSpark());
 }
 

@@ -8,8 +8,6 @@ namespace {
 constexpr double kPauseBeforeResult = 2;
 constexpr double kResultSeconds = 2.5;
 constexpr double kStartHookLingers = 0.5;
-constexpr Vec2 kScorePunch{0.3f, 0.3f};
-constexpr double kScorePunchSeconds = 0.5;
 
 } // namespace
 
@@ -38,10 +36,7 @@ Game_Manager_CaromGamenormal::Account Game_Manager_CaromGamenormal::accountOf(Si
 void Game_Manager_CaromGamenormal::addPoints(Side side, int points) {
     const Account account = accountOf(side);
     account.score += points;
-    account.label.text = std::to_string(account.score);
-    Object& badge = *account.label.object().parent();
-    badge.setScale(1);
-    punchScale(badge, kScorePunch, kScorePunchSeconds);
+    kit::showScore(account.label, account.score);
 }
 
 void Game_Manager_CaromGamenormal::SetScore(const std::string& scoreby) {

@@ -15,8 +15,6 @@ constexpr float kHubDelay = 2;
 constexpr double kSliderSeconds = 2;
 /// Rounds a side must win.
 constexpr int kRoundsToWin = 2;
-constexpr Vec2 kBadgeSwell{0.3f};
-constexpr double kBadgeSwellSeconds = 0.5;
 
 } // namespace
 
@@ -97,9 +95,7 @@ void GameManager::EndRound(bool isRedWinner) {
     allstate.clear();
     int& score = isRedWinner ? redScore : bluescore;
     ++score;
-    Label& shown = *(isRedWinner ? redscoreText : bluescoretext);
-    shown.text = std::to_string(score);
-    punchScale(*shown.object().parent(), kBadgeSwell, kBadgeSwellSeconds);
+    kit::showScore(*(isRedWinner ? redscoreText : bluescoretext), score);
     GameNewLevel();
 }
 

@@ -21,8 +21,6 @@ constexpr double kBeforeCount = 1;
 constexpr double kCountSeconds = 2;
 constexpr double kButtonsWake = 0.08;
 constexpr double kResultSeconds = 2;
-constexpr Vec2 kScorePunch{0.3f, 0.3f};
-constexpr double kScorePunchSeconds = 0.5;
 
 const char* nameOf(AIMODE mode) {
     switch (mode) {
@@ -263,10 +261,7 @@ void GameManagerDonut::checkRingOut(Object& donut, float& allowance, int& otherS
     if (allowance > 0) return;
 
     if (burstAudio && burstSound) burstAudio->playOnce(*burstSound);
-    ++otherScore;
-    otherScoreText.text = std::to_string(otherScore);
-    if (otherScoreText.object().parent())
-        punchScale(*otherScoreText.object().parent(), kScorePunch, kScorePunchSeconds);
+    kit::showScore(otherScoreText, ++otherScore);
     if (otherScore == kPointsToWin) {
         gameState = GAMESTATE::GAMEOVER;
         GameOver(otherWins, otherColour);

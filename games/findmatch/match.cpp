@@ -10,7 +10,6 @@ constexpr double kDealBeat = 0.2;
 constexpr double kDealFlightSeconds = 0.25;
 /// The dealt cards lie face down this long before they turn up together.
 constexpr double kPauseBeforeShowing = 1;
-constexpr double kShowSeconds = 0.5;
 constexpr double kPauseBeforeFolding = 0.5;
 constexpr double kFoldSeconds = 1;
 constexpr double kCollectBeat = 0.3;
@@ -18,8 +17,7 @@ constexpr double kCollectFlightSeconds = 0.5;
 constexpr double kPauseAfterCollecting = 0.2;
 constexpr double kResultPause = 2;
 constexpr int kPercent = 100;
-constexpr Vec2 kScorePunch{0.35f, 0.35f};
-constexpr double kScorePunchSeconds = 0.4;
+constexpr kit::Swell kScoreSwell{.amount = Vec2{0.35f}, .seconds = 0.4};
 
 } // namespace
 
@@ -116,10 +114,7 @@ Card* GameManager_FindMatch::botChoice(bool right) const {
 void GameManager_FindMatch::score(Side side, int change) {
     int& points = side == Side::Red ? Player1Points : Player2Points;
     points = std::max(points + change, 0);
-    player1Pointtext->text = std::to_string(Player1Points);
-    player2Pointtext->text = std::to_string(Player2Points);
-    Label& label = *(side == Side::Red ? player1Pointtext : player2Pointtext);
-    punchScale(*label.object().parent(), kScorePunch, kScorePunchSeconds);
+    kit::showScore(*(side == Side::Red ? player1Pointtext : player2Pointtext), points, kScoreSwell);
 }
 
 void GameManager_FindMatch::onFrame() {

@@ -133,8 +133,8 @@ Label& addScore(Object& hud, Side side) {
 
 Prompts addPrompts(Object& hud, Side side) {
     const auto prompt = [&](std::string text) {
-        Object& banner =
-            kit::turnBanner(hud, colourOf(side), seat(side, {-318, 0}), readingAngle(side), text);
+        Object& banner = kit::turnBanner(hud, colourOf(side), seat(side, {-318, 0}),
+                                         readingAngle(side), std::move(text));
         banner.setActive(false);
         return Ref<Object>(banner);
     };

@@ -5,6 +5,8 @@
 namespace vantorel::frog {
 namespace {
 
+constexpr float kPopInSeconds = 0.3f;
+
 constexpr float kGroundSize = 7.9f;
 constexpr float kMiddleSize = 4.5f;
 constexpr float kEmblemSize = 2.3f;
@@ -94,6 +96,36 @@ void buildSeason(Object& environment, const Season& season) {
 Template environment(int index) {
     const Season& season = seasons().at(static_cast<std::size_t>(index));
     return [&season](Object& environment) { buildSeason(environment, season); };
+}
+
+void Frog_Stone::onEnable() {
+    if (const Ref<Frog_Gamemanager>& match = Frog_Gamemanager::Instance) match->activeTouch = false;
+    t = 0;
+    popping = true;
+    object().setScale(0);
+}
+
+void Frog_Stone::onFrame() {
+    if (!popping) return;
+    t += clock().delta();
+    object().setScale(std::clamp(t / kPopInSeconds, 0.0f, 1.0f));
+    if (t < kPopInSeconds) return;
+    popping = false;
+    object().setScale(1);
+    // A match that ended while this popped in stays closed to taps.
+    if (const Ref<Frog_Gamemanager>& match = Frog_Gamemanager::Instance)
+        match->activeTouch = match->activeGame;
+}
+
+Routine Frog_Fly::flap() {
+    while (true) {
+        firstObject->setActive(true);
+        secondObject->setActive(false);
+        co_await seconds(switchDelay);
+        firstObject->setActive(false);
+        secondObject->setActive(true);
+        co_await seconds(switchDelay);
+    }
 }
 
 } // namespace vantorel::frog

@@ -7,7 +7,6 @@ namespace {
 
 constexpr double kBlinkSeconds = 0.2;
 constexpr float kDaylightShrinkSeconds = 0.15f;
-constexpr float kPopInSeconds = 0.3f;
 constexpr double kResultSeconds = 2;
 constexpr float kGoPunch = 0.25f;
 constexpr double kGoSeconds = 0.6;
@@ -133,36 +132,6 @@ void Frog_Gamemanager::EndGame() {
 Routine Frog_Gamemanager::DelayQuit() {
     co_await seconds(kResultSeconds);
     ReturnToHub();
-}
-
-void Frog_Stone::onEnable() {
-    if (const Ref<Frog_Gamemanager>& match = Frog_Gamemanager::Instance) match->activeTouch = false;
-    t = 0;
-    popping = true;
-    object().setScale(0);
-}
-
-void Frog_Stone::onFrame() {
-    if (!popping) return;
-    t += clock().delta();
-    object().setScale(std::clamp(t / kPopInSeconds, 0.0f, 1.0f));
-    if (t < kPopInSeconds) return;
-    popping = false;
-    object().setScale(1);
-    // A match that ended while this popped in stays closed to taps.
-    if (const Ref<Frog_Gamemanager>& match = Frog_Gamemanager::Instance)
-        match->activeTouch = match->activeGame;
-}
-
-Routine Frog_Fly::flap() {
-    while (true) {
-        firstObject->setActive(true);
-        secondObject->setActive(false);
-        co_await seconds(switchDelay);
-        firstObject->setActive(false);
-        secondObject->setActive(true);
-        co_await seconds(switchDelay);
-    }
 }
 
 Routine StartCount::show() {

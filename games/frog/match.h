@@ -96,33 +96,6 @@ private:
     void placeEnvironment(const Template& environment);
 };
 
-/// Pops its environment in whenever that is enabled, and keeps taps closed meanwhile.
-class Frog_Stone : public Component {
-public:
-    void onEnable() override;
-    void onFrame() override;
-
-private:
-    float t = 0;
-    bool popping = false;
-};
-
-struct FlyWings {
-    Ref<Object> firstObject;
-    Ref<Object> secondObject;
-    /// In seconds.
-    float switchDelay = 0.1f;
-};
-
-/// Flaps a fly's wings between two poses.
-class Frog_Fly : public With<FlyWings> {
-public:
-    void onStart() override { start(flap()); }
-
-private:
-    Routine flap();
-};
-
 /// Shows the count during the start wait: a pause, three, two, one, and "go" as taps open.
 struct CountPieces {
     Ref<Sprite> count;

@@ -12,15 +12,10 @@ constexpr double kResultSeconds = 2;
 /// A fish leaps from the hole at this scale and lands at the other.
 constexpr float kLeapScale = 0.5f;
 constexpr float kRestScale = 0.3f;
-constexpr double kEatenSeconds = 0.3;
 
 constexpr float kEffectScale = 0.5f;
 constexpr double kEffectSeconds = 0.2;
-
-/// The fish's flap: how far its tail and body swing, in degrees.
-constexpr float kTailSwing = 20;
-constexpr float kBodySwing = 50;
-constexpr int kTailBeats = 5;
+constexpr kit::Swell kScoreSwell{.amount = Vec2{0.25f}, .seconds = 0.25};
 
 } // namespace
 
@@ -113,7 +108,7 @@ void FrozenBeaks_Manager::SpawnFish() {
         });
 }
 
-void FrozenBeaks_Manager::land(Ref<Object> fish, Vec2 target) {
+void FrozenBeaks_Manager::land(const Ref<Object>& fish, Vec2 target) {
     Object& shadow = scene().spawn(fishShadowPrefab, {.at = holePosition->position()});
     moveTo(shadow, target, scaleUpDuration / 2).ease(ease::outCubic);
     auto& follower = shadow.get<FrozenBeaks_ShadowController>();
@@ -132,10 +127,7 @@ void FrozenBeaks_Manager::land(Ref<Object> fish, Vec2 target) {
 void FrozenBeaks_Manager::IncrementScore(const std::string& playerName) {
     if (isGameComplete) return;
     const auto score = [&](int& points, Label& shown, const char* name) {
-        ++points;
-        shown.text = std::to_string(points);
-        punchScale(shown.object().parent() ? *shown.object().parent() : shown.object(), Vec2{0.25f},
-                   0.25);
+        kit::showScore(shown, ++points, kScoreSwell);
         if (points < winningScore) return;
         points = winningScore;
         EndGame(name);
@@ -179,68 +171,6 @@ void FrozenBeaks_Manager::ShowCollisionEffect(Vec2 point) {
     Object& effect = scene().spawn(collisionEffect, {.at = point});
     effect.setScale(kEffectScale);
     destroy(effect, kEffectSeconds);
-}
-
-void FrozenBeaks_Fish::onEnable() {
-    initialScale = object().scale();
-    flap();
-}
-
-// The tail swishes twice while the body twists and swells a little, and then the fish lies
-// still for a moment.
-void FrozenBeaks_Fish::flap() {
-    if (isDestroyed) return;
-    const double beat = flapDuration / kTailBeats;
-    Object& fin = *tail;
-    const float rest = fin.localAngle();
-    std::vector<std::function<Tween()>> swishes;
-    for (const float swing : {kTailSwing, -kTailSwing, kTailSwing, -kTailSwing, 0.0f}) {
-        swishes.emplace_back([&fin, rest, swing, beat] {
-            return turnTo(fin, rest + swing, beat).ease(ease::inOutSine);
-        });
-    }
-    sequence(std::move(swishes));
-
-    const float twist = random().real(-kBodySwing, kBodySwing) + object().rotation().z;
-    turnTo(object(), twist, flapDuration).ease(ease::inOutSine);
-
-    const Vec2 swollen = initialScale + Vec2{flapScaleAmount};
-    Object& body = object();
-    const Ref<FrozenBeaks_Fish> self = this;
-    scaleTo(body, swollen, flapDuration / 2).ease(ease::inOutSine).then([self] {
-        if (!self) return;
-        scaleTo(self->object(), self->initialScale, self->flapDuration / 2)
-            .ease(ease::inOutSine)
-            .then([self] {
-                if (!self || self->isDestroyed) return;
-                self->after(self->flapInterval, [self] {
-                    if (self) self->flap();
-                });
-            });
-    });
-}
-
-bool FrozenBeaks_Fish::TakeBite(const std::string& eater) {
-    if (std::ranges::find(eaters_, eater) != eaters_.end()) return false;
-    eaters_.push_back(eater);
-    return true;
-}
-
-// The first bite ends the flapping and starts the shrink; a second penguin's bite during it
-// scores, but the fish goes only once.
-void FrozenBeaks_Fish::GetEaten() {
-    if (IsDestroy || isDestroyed) return;
-    isDestroyed = true;
-    cancelCalls();
-    cancelTweens(object());
-    if (tail) cancelTweens(*tail);
-    const Ref<FrozenBeaks_Fish> self = this;
-    scaleTo(object(), Vec2{0}, kEatenSeconds).ease(ease::inOutSine).then([self] {
-        if (!self) return;
-        if (auto& match = FrozenBeaks_Manager::Instance) --match->fishCount;
-        if (self->shadow) destroy(*self->shadow);
-        destroy(self->object());
-    });
 }
 
 void FrozenBeaks_ShadowController::onLateFrame() {

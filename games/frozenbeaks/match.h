@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/frozenbeaks/computer.h"
+#include "games/frozenbeaks/fish.h"
 #include "games/frozenbeaks/penguin.h"
 
 namespace vantorel::frozenbeaks {
@@ -91,41 +92,9 @@ private:
     Routine spawning();
     Routine announce(std::string winner);
     Vec2 landingPlace();
-    void land(Ref<Object> fish, Vec2 target);
+    void land(const Ref<Object>& fish, Vec2 target);
 
     bool started_ = false;
-};
-
-struct FishOptions {
-    /// Seconds of one flap.
-    float flapDuration = 0.5f;
-    float flapScaleAmount = 0.1f;
-    /// Seconds between flaps.
-    float flapInterval = 1;
-    Ref<Object> tail;
-    /// A fish that cannot be eaten.
-    bool IsDestroy = false;
-};
-
-/// A fish on the ice: it flaps until a penguin eats it.
-class FrozenBeaks_Fish : public With<FishOptions> {
-public:
-    Vec2 initialScale{};
-    /// It is being eaten: it flaps no more.
-    bool isDestroyed = false;
-    Ref<Object> shadow;
-
-    /// Shrinks it away, once, and counts it gone.
-    void GetEaten();
-    /// Whether `eater` may score this fish: each penguin may, once.
-    bool TakeBite(const std::string& eater);
-
-    void onEnable() override;
-
-private:
-    void flap();
-
-    std::vector<std::string> eaters_;
 };
 
 struct ShadowOptions {

@@ -7,8 +7,7 @@ namespace {
 constexpr double kComputerPause = 2;
 constexpr double kResultPause = 1.5;
 constexpr double kEffectSeconds = 1;
-constexpr Vec2 kScorePunch{0.3f, 0.3f};
-constexpr double kScorePunchSeconds = 0.6;
+constexpr kit::Swell kScoreSwell{.amount = Vec2{0.3f}, .seconds = 0.6};
 /// Where the window to pull away stays once it has run out, even on a clock whose frames bring
 /// it down to exactly 0, which would hold it open for the whole exchange.
 constexpr float kWindowShut = -1e-6f;
@@ -135,10 +134,7 @@ void GManager::CheckAndChangeTurn() {
 void GManager::CalculateScore() {
     const bool red = player1->isTurn;
     const int score = ++(red ? redScore : blueScore);
-    punchScale(*(red ? redScoreText : blueScoreText)->object().parent(), kScorePunch,
-               kScorePunchSeconds);
-    redScoreText->text = std::to_string(redScore);
-    blueScoreText->text = std::to_string(blueScore);
+    kit::showScore(*(red ? redScoreText : blueScoreText), score, kScoreSwell);
     if (score < kPointsToWin) return;
     isAI = false;
     (red ? redWinPanel : blueWinPanel)->setActive(true);

@@ -159,7 +159,7 @@ void presetKnife(Object& knife) {
 }
 
 Template targetOf(TargetLook look) {
-    return [look](Object& target) {
+    return [look = std::move(look)](Object& target) {
         target.setSize(kTargetSize);
         target.tag = "Wood";
         target.order = 3;

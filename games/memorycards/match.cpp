@@ -10,8 +10,7 @@ constexpr double kPauseBeforeDeal = 1;
 constexpr double kDeckPause = 0.1;
 constexpr double kDealBeat = 0.2;
 constexpr double kDealFlightSeconds = 1;
-constexpr Vec2 kScorePunch{0.35f, 0.35f};
-constexpr double kScorePunchSeconds = 0.5;
+constexpr kit::Swell kScoreSwell{.amount = Vec2{0.35f}};
 constexpr double kResultPause = 2;
 
 } // namespace
@@ -75,9 +74,7 @@ Routine GameManager_MemoryGame::WaitMove() {
 
 void GameManager_MemoryGame::awardPair() {
     int& points = Player1playeing ? player1point : player2point;
-    Label& score = *(Player1playeing ? redScore : blueScore);
-    score.text = std::to_string(++points);
-    punchScale(*score.object().parent(), kScorePunch, kScorePunchSeconds);
+    kit::showScore(*(Player1playeing ? redScore : blueScore), ++points, kScoreSwell);
     play(sounds::kPoint);
 }
 

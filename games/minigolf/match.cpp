@@ -18,8 +18,7 @@ constexpr double kResultPause = 2;
 constexpr float kEndVolume = 0.6f;
 
 constexpr double kBurstSeconds = 0.4;
-constexpr Vec2 kScoreSwell{0.35f};
-constexpr double kScoreSwellSeconds = 0.5;
+constexpr kit::Swell kScoreSwell{.amount = Vec2{0.35f}};
 
 } // namespace
 
@@ -51,9 +50,7 @@ void GameManagerMiniGolf::Pocket(const GolfBall& ball) {
             kBurstSeconds);
     if (ball.color != BallColor::White) return;
     const bool byRed = currentPlayer == Player::Red;
-    Label& label = *(byRed ? redText : blueText);
-    label.text = std::to_string(++(byRed ? redScore : blueScore));
-    punchScale(*label.object().parent(), kScoreSwell, kScoreSwellSeconds);
+    kit::showScore(*(byRed ? redText : blueText), ++(byRed ? redScore : blueScore), kScoreSwell);
 }
 
 void GameManagerMiniGolf::SwitchTurns() {

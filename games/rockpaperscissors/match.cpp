@@ -9,8 +9,7 @@ namespace {
 /// the end waits this long into that scene.
 constexpr double kSuddenDeathPause = 2;
 constexpr double kResultPause = 2;
-constexpr Vec2 kScorePunch{0.35f, 0.35f};
-constexpr double kScorePunchSeconds = 0.5;
+constexpr kit::Swell kScoreSwell{.amount = Vec2{0.35f}};
 
 } // namespace
 
@@ -36,9 +35,7 @@ void ScoreRound_RPC::onFrame() {
 void ScoreRound_RPC::addScore(Side side, int points) {
     std::int32_t& score = side == Side::Red ? P1_Currentscore : P2_Currentscore;
     score += points;
-    Label& label = *(side == Side::Red ? Red_Score : Blue_Score);
-    label.text = std::to_string(score);
-    punchScale(*label.object().parent(), kScorePunch, kScorePunchSeconds);
+    kit::showScore(*(side == Side::Red ? Red_Score : Blue_Score), score, kScoreSwell);
     audioSource->playOnce(sounds::kPoint);
 }
 

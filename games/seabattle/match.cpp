@@ -13,8 +13,7 @@ constexpr double kCountdownSeconds = 3;
 /// The computer takes a whole number of seconds over a shot.
 constexpr int kQuickestAim = 1;
 constexpr int kSlowestAim = 3;
-constexpr Vec2 kScorePunch{0.3f, 0.3f};
-constexpr double kScorePunchSeconds = 0.4;
+constexpr kit::Swell kScoreSwell{.seconds = 0.4};
 constexpr double kRevealSeconds = 6;
 constexpr double kResultSeconds = 2;
 
@@ -184,8 +183,7 @@ Routine SeaBattle_GameManager::BotShoot() {
 
 void SeaBattle_GameManager::award(Side side) {
     const Navy own = navy(side);
-    own.scoreText->text = std::to_string(++own.score);
-    punchScale(*own.scoreText->object().parent(), kScorePunch, kScorePunchSeconds);
+    kit::showScore(*own.scoreText, ++own.score, kScoreSwell);
     if (own.score == kWinningScore) start(Gameover(side));
 }
 

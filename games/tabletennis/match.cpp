@@ -7,8 +7,7 @@ namespace {
 
 constexpr int kPointsToWin = 7;
 constexpr double kResultSeconds = 1.5;
-constexpr Vec2 kBadgeSwell{0.16f};
-constexpr double kBadgeSwellSeconds = 0.5;
+constexpr kit::Swell kBadgeSwell{.amount = Vec2{0.16f}};
 
 } // namespace
 
@@ -25,9 +24,7 @@ void GameManager_Air__TableTenies::onStart() {
 void GameManager_Air__TableTenies::UpdateScore(bool isPlayerRed) {
     if (gameEnd) return;
     const int points = ++(isPlayerRed ? playerRedScore : playerBlueScore);
-    Label& shown = *(isPlayerRed ? playerRedScoreText : playerbluescoreText);
-    shown.text = std::to_string(points);
-    punchScale(*shown.object().parent(), kBadgeSwell, kBadgeSwellSeconds);
+    kit::showScore(*(isPlayerRed ? playerRedScoreText : playerbluescoreText), points, kBadgeSwell);
     if (points < kPointsToWin) {
         audioSource->playOnce(sounds::kPoint);
     } else {

@@ -6,8 +6,7 @@ namespace {
 /// Ten hits: the first side above nine wins.
 constexpr int kMostPointsToGoOn = 9;
 constexpr float kResultSeconds = 2;
-constexpr Vec2 kBadgeSwell{0.2f};
-constexpr double kBadgeSwellSeconds = 0.4;
+constexpr kit::Swell kBadgeSwell{.amount = Vec2{0.2f}, .seconds = 0.4};
 
 } // namespace
 
@@ -23,9 +22,7 @@ void UIManager::UpdateScore(PlayerType playerType, int points) {
     const bool blue = playerType == PlayerType::Enemy;
     int& score = blue ? enemyScore : playerScore;
     score += points;
-    Label& shown = *(blue ? enemyScoreText : playerScoreText);
-    shown.text = std::to_string(score);
-    punchScale(*shown.object().parent(), kBadgeSwell, kBadgeSwellSeconds);
+    kit::showScore(*(blue ? enemyScoreText : playerScoreText), score, kBadgeSwell);
     // The smoke shows how badly the struck tank is hurt.
     UpdateParticles(*(blue ? playerParticles : enemyParticles), score);
     if (hitClip) audioSource->playOnce(*hitClip);

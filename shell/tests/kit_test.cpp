@@ -55,6 +55,27 @@ TEST_F(Kit, ATurnBannerCanBeOfAnyColour) {
     EXPECT_NEAR(banner.angle(), 90, 0.01f);
 }
 
+TEST_F(Kit, AScoreBadgeSwellsAtEachPointAndSettlesAtItsOwnSize) {
+    Label& score = kit::scoreBadge(addCanvas(), Side::Red, {});
+    const Object& badge = *score.object().parent();
+    kit::showScore(score, 1, {.amount = Vec2{0.4f}, .seconds = 0.5});
+    rig->wait(0.1);
+    kit::showScore(score, 2);
+    float largest = 0;
+    for (int frame = 0; frame < 10; ++frame, rig->step())
+        largest = std::max(largest, badge.scale().x);
+    EXPECT_EQ(score.text, "2");
+    EXPECT_GT(largest, 1.1f);
+    rig->wait(0.6);
+    EXPECT_FLOAT_EQ(badge.scale().x, 1);
+
+    Label& alone = scene().add<Label>();
+    kit::showScore(alone, -3);
+    rig->step();
+    EXPECT_EQ(alone.text, "-3");
+    EXPECT_NE(alone.object().scale().x, 1);
+}
+
 TEST_F(Kit, AResultPanelBuiltOnACanvasCoversItsSiblingsAndGoesWithIt) {
     Object& holder = addCanvas("Holder");
     kit::exitButton(holder, {}, {});

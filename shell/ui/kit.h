@@ -116,7 +116,7 @@ struct Menus {
 
 /// Both menus in one scene. "Play the computer" runs `menu.computer`, if there is one, and shows
 /// the level screen; its back button shows the mode menu again.
-Menus menuWithLevels(const Game& game, ModeMenu menu, Action play);
+Menus menuWithLevels(const Game& game, const ModeMenu& menu, Action play);
 
 // In a match.
 
@@ -130,6 +130,17 @@ Label& countBadge(Object& parent, float diameter);
 
 /// A side's score, turned to face it. The label's parent is the badge.
 Label& scoreBadge(Object& parent, Side side, Vec2 at);
+
+/// How a score badge swells when its score changes, so that the change catches the eye.
+struct Swell {
+    /// Added to the badge's scale at the height of the swell.
+    Vec2 amount{0.3f};
+    double seconds = 0.5;
+};
+
+/// Shows `points` on the label of a score badge and swells the badge, or the label where it has
+/// no parent. The badge ends as big as it was, even when a newer swell cuts this one short.
+void showScore(Label& score, int points, const Swell& swell = {});
 
 /// Says whose turn it is, facing that side. It pops in whenever it is activated.
 Object& turnBanner(Object& parent, Side side, Vec2 at, std::string text = "");

@@ -117,6 +117,12 @@ Label& scoreBadge(Object& parent, Side side, Vec2 at) {
     return score;
 }
 
+void showScore(Label& score, int points, const Swell& swell) {
+    score.text = std::to_string(points);
+    Object& badge = score.object().parent() ? *score.object().parent() : score.object();
+    punchScale(badge, swell.amount, swell.seconds);
+}
+
 Object& turnBanner(Object& parent, Side side, Vec2 at, std::string text) {
     if (text.empty()) text = side == Side::Red ? "Red's turn" : "Blue's turn";
     return turnBanner(parent, colourOf(side), at, facing(side), std::move(text));
@@ -137,8 +143,8 @@ Object& turnBanner(Object& parent, Colour colour, Vec2 at, float angle, std::str
 }
 
 TurnBanners turnBanners(Object& parent, float reach) {
-    const TurnBanners banners{turnBanner(parent, Side::Red, {0, -reach}),
-                              turnBanner(parent, Side::Blue, {0, reach})};
+    TurnBanners banners{turnBanner(parent, Side::Red, {0, -reach}),
+                        turnBanner(parent, Side::Blue, {0, reach})};
     banners.show(Side::Red);
     return banners;
 }

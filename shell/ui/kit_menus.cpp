@@ -103,7 +103,7 @@ LevelScreen levelScreen(const LevelChoice& choice) {
     return {panel, level};
 }
 
-Menus menuWithLevels(const Game& game, ModeMenu menu, Action play) {
+Menus menuWithLevels(const Game& game, const ModeMenu& menu, Action play) {
     const LevelScreen levels = levelScreen({.play = std::move(play)});
     Object& modePanel = modeMenu(game, menu);
     const auto switchBy = [](Object& from, std::string_view button, Object& to) {
