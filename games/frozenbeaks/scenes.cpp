@@ -31,7 +31,8 @@ constexpr Vec2 kPenguinShadowSize{1.9f, 2.1f};
 
 /// A fish on the ice is 0.3 of this.
 constexpr Vec2 kFishSize{3, 1.5f};
-/// What touches a fish eats it: half as long again as its picture, and as high.
+/// A fish can be eaten from a little way off: its reach is two thirds longer than its picture
+/// and a third higher.
 constexpr Vec2 kFishReach{4.95f, 2.03f};
 constexpr Vec2 kTailSize{1.1f, 1.3f};
 constexpr Vec2 kFishShadowSize{0.8f, 0.36f};

@@ -222,7 +222,7 @@ TEST_F(FrozenBeaks, NoFishComesWhileThirtyLieUneatenAndTheFirstComesAfterTwoSeco
     EXPECT_EQ(match().fishCount, 0);
     rig.wait(0.2);
     EXPECT_EQ(match().fishCount, 1);
-    // The penguins stand aside, so that no fish is eaten.
+    // No penguin eats a fish meanwhile.
     for (Side side : {Side::Red, Side::Blue})
         penguin(side).object().get<Collider>().setEnabled(false);
     stopFish();
