@@ -19,7 +19,9 @@ constexpr int kEffectOrder = 9;
 
 constexpr float kStartY = 4.5f;
 constexpr Vec2 kPenguinSize{1.25f, 1.5f};
-constexpr float kPenguinRadius = 0.55f;
+/// A penguin reaches a little beyond its picture, flippers and belly: a slide sweeps up the fish
+/// that it passes close by, not only those it runs over.
+constexpr float kPenguinRadius = 0.8f;
 /// The picture's feet stand this far below its middle.
 constexpr float kFeetY = -0.62f;
 constexpr float kFootX = 0.25f;
@@ -29,16 +31,23 @@ constexpr Vec2 kPenguinShadowSize{1.9f, 2.1f};
 
 /// A fish on the ice is 0.3 of this.
 constexpr Vec2 kFishSize{3, 1.5f};
+/// A fish can be eaten from a little way off: its reach is two thirds longer than its picture
+/// and a third higher.
+constexpr Vec2 kFishReach{4.95f, 2.03f};
 constexpr Vec2 kTailSize{1.1f, 1.3f};
 constexpr Vec2 kFishShadowSize{0.8f, 0.36f};
 constexpr Vec2 kShadowOffset{0.1f, -0.14f};
 
+/// The hole lies on the middle line, between the two ends, but off to one side: a penguin
+/// crossing the ice from end to end or wall to wall passes it by more often than not.
+constexpr Vec2 kHoleAt{1.8f, 0};
 constexpr Vec2 kHoleSize{2.4f, 2.2f};
 constexpr float kHoleRadius = 0.4f;
 
 /// Each player's stick sits to the right of their own end of the screen.
 constexpr Vec2 kStickPlace{300, -600};
-constexpr Vec2 kScorePlace{472, -82};
+/// Each score stands at the right-hand edge, clear of the hole and its thin ice.
+constexpr Vec2 kScorePlace{472, -340};
 
 /// The penguin's picture, and its feet, which the animator moves.
 struct PenguinLook {
@@ -166,8 +175,8 @@ FrozenBeaks_PenguinController& seat(Object& hud, const Penguin& penguin, Side si
 }
 
 Object& addHole(Scene& scene) {
-    Object& hole =
-        scene.create({.name = "Hole", .tag = kHoleTag, .size = kHoleSize, .order = kHoleOrder});
+    Object& hole = scene.create(
+        {.name = "Hole", .tag = kHoleTag, .at = kHoleAt, .size = kHoleSize, .order = kHoleOrder});
     hole.add<Sprite>({.picture = "frozenbeaks/hole"});
     hole.add<Collider>({.form = Form::circle(kHoleRadius), .trigger = true});
     hole.add<AudioSource>();
@@ -199,7 +208,8 @@ Object& addHole(Scene& scene) {
 /// Faint cracks in the ice, and a ring of thin ice round the hole.
 void addIce(Scene& scene) {
     Object& ice = scene.create({.name = "Ice", .order = kCrackOrder});
-    ice.child({.size = Vec2{3.6f, 3.3f}}).add<Shape>({.colour = rgb(0xC4E8FA), .radius = 1.65f});
+    ice.child({.at = kHoleAt, .size = Vec2{3.6f, 3.3f}})
+        .add<Shape>({.colour = rgb(0xC4E8FA), .radius = 1.65f});
     const Colour crack = rgb(0xA9DBF3);
     const std::vector<std::vector<Vec2>> cracks{
         {{-3.04f, 4.48f}, {-2.08f, 4.08f}, {-1.76f, 3.36f}, {-0.96f, 3.12f}},
@@ -235,8 +245,7 @@ void buildFish(Object& fish) {
                                .pivot = {0.92f, 0.5f},
                                .order = -1});
     tail.add<Sprite>({.picture = "frozenbeaks/tail"});
-    fish.add<Collider>({.form = Form::capsule(kFishSize * Vec2{1.1f, 0.9f}), .trigger = true})
-        .setEnabled(false);
+    fish.add<Collider>({.form = Form::capsule(kFishReach), .trigger = true}).setEnabled(false);
     fish.add<FrozenBeaks_Fish>({.tail = tail, .IsDestroy = false}).setEnabled(false);
 }
 

@@ -107,7 +107,7 @@ TEST_F(FrozenBeaks, AWallTurnsASlideBackAtSlidingSpeedAndKeepsItsClock) {
     FrozenBeaks_PenguinController& red = penguin(Side::Red);
     Object& body = red.object();
     const float right = camera().view().max.x;
-    put(body, {right - 1.2f, -4});
+    put(body, {right - 1.6f, -4});
     hold(Side::Red, {1, 0});
     lift(Side::Red);
     ASSERT_TRUE(red.isSliding);
@@ -145,7 +145,7 @@ TEST_F(FrozenBeaks, TheHoleTakesAPenguinOutOfPlayAndBringsItBackFromItsOwnEnd) {
     hold(Side::Red, {0, 1});
     ASSERT_TRUE(rig.waitUntil([&] { return !red.canMove; }, 1)) << "locked by the bump";
     put(penguin(Side::Blue).object(), {-3, 5});
-    put(body, {0, -0.6f});
+    put(body, match().holePosition->position() + Vec2{0, -0.6f});
     ASSERT_TRUE(rig.waitUntil([&] { return red.falling(); }, 0.2));
     EXPECT_FALSE(red.joystick->isPointerDown) << "a finger kept down walks no more";
 
@@ -200,8 +200,9 @@ TEST_F(FrozenBeaks, AFishOnItsWayOutOfTheHoleCannotBeEaten) {
     const Ref<Object> rising = fish;
     const Vec2 hole = match().holePosition->position();
     for (int frame = 0; frame < 1000 && !fish.get<FrozenBeaks_Fish>().enabled(); ++frame) {
-        // On the fish wherever it is, once it is clear of the hole.
-        if (distance(fish.position(), hole) > 1) put(penguin(Side::Red).object(), fish.position());
+        // On the fish wherever it is, once the penguin would be clear of the hole there.
+        if (distance(fish.position(), hole) > 1.3f)
+            put(penguin(Side::Red).object(), fish.position());
         rig.step();
     }
     EXPECT_EQ(match().player1Score, 0);
@@ -221,6 +222,9 @@ TEST_F(FrozenBeaks, NoFishComesWhileThirtyLieUneatenAndTheFirstComesAfterTwoSeco
     EXPECT_EQ(match().fishCount, 0);
     rig.wait(0.2);
     EXPECT_EQ(match().fishCount, 1);
+    // No penguin eats a fish meanwhile.
+    for (Side side : {Side::Red, Side::Blue})
+        penguin(side).object().get<Collider>().setEnabled(false);
     stopFish();
     // A wait that had begun before the ice was full still ends in a fish.
     rig.wait(3);
@@ -318,15 +322,17 @@ TEST_F(FrozenBeaks, TheComputerSteersAsideOnlyWhenTheHoleIsNearerAndAhead) {
     begin(Mode::Hard);
     stopFish();
     FrozenBeaks_BotController& bot = computer();
-    put(bot.object(), {0, 3});
+    const Vec2 hole = match().holePosition->position();
+    put(bot.object(), hole + Vec2{0, 3});
     rig.step();
     const Vec2 down{0, -1};
     // Towards a fish beyond the hole: aside, towards where the ray from the penguin meets a wall.
-    const Vec2 aside = bot.AvoidHole(down, {0, -5});
+    const Vec2 aside = bot.AvoidHole(down, hole + Vec2{0, -5});
     EXPECT_NEAR(std::abs(aside.x), 1, 0.01f);
     EXPECT_NEAR(aside.y, 0, 0.01f);
-    EXPECT_EQ(bot.AvoidHole(down, {0, 2}), down) << "the fish is nearer than the hole";
-    EXPECT_EQ(bot.AvoidHole(normalized(Vec2{1, -0.5f}), {4, -5}), normalized(Vec2{1, -0.5f}))
+    EXPECT_EQ(bot.AvoidHole(down, hole + Vec2{0, 2}), down) << "the fish is nearer than the hole";
+    EXPECT_EQ(bot.AvoidHole(normalized(Vec2{1, -0.5f}), hole + Vec2{4, -5}),
+              normalized(Vec2{1, -0.5f}))
         << "the hole is not ahead";
 }
 
@@ -340,7 +346,7 @@ TEST_F(FrozenBeaks, TheStartButtonCountsOnce) {
 
 TEST_F(FrozenBeaks, LeavingInTheMiddleOfAFallLeavesAFreshRaceBehind) {
     begin(Mode::Two);
-    put(penguin(Side::Red).object(), {0, -0.9f});
+    put(penguin(Side::Red).object(), match().holePosition->position() + Vec2{0, -0.9f});
     rig.wait(0.5);
     rig.tapButton("Exit");
     ASSERT_TRUE(rig.waitUntil([this] { return rig.atHub(); }));
