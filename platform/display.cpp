@@ -103,7 +103,6 @@ void Display::drawBatches() {
         return centre + Vec2{upright.x, -upright.y} * pixels;
     };
 
-    textures_.prepare(list_.batches, pixels);
     vertices_.clear();
     for (const Vertex& vertex : list_.vertices) {
         const Vec2 place = toOutput(vertex.position);
