@@ -62,6 +62,10 @@ void showBareWindow() {
         SDL_CreateRenderer(SDL_CreateWindow("", 0, 0, 540, 960, SDL_WINDOW_OPENGL), -1, 0);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
+    // The hub's first frame is timed until the driver has carried it out, and so is this one.
+    std::uint32_t pixel = 0;
+    const SDL_Rect corner{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
 void measureStart() {
