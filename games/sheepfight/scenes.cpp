@@ -344,10 +344,8 @@ void buildMatch(Scene& scene, bool twoPersons) {
          .resetButton = kit::roundButton(hud, "Lobby", "sheepfight/restart", {}, {kEdgeX, 0}),
          .gameOverPanel = rays,
          .winText = kit::resultPanel({.text = "WHITE WINS", .colour = kWhiteSide}).panel,
-         .loseText = kit::resultPanel({.text = "BLACK WINS",
-                                       .colour = kBlackFleece.lighter(0.2f),
-                                       .celebrates = twoPersons})
-                         .panel,
+         .loseText =
+             kit::resultPanel({.text = "BLACK WINS", .colour = kBlackFleece.lighter(0.2f)}).panel,
          .controller = controller,
          .audioSource = sound});
     controller.gameUI = screenUI;
