@@ -88,6 +88,10 @@ void Display::draw(Engine& engine, double ahead) {
     SDL_SetRenderDrawColor(renderer_.get(), background.r, background.g, background.b,
                            SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer_.get());
+    // The first picture is the one that a person waits for at start, and the only one with every
+    // picture new; later scenes bring few enough to make one after another. Rasterising on other
+    // threads costs memory that those threads' heaps keep for the rest of the run.
+    if (!std::exchange(drawnBefore_, true)) textures_.prepare(list_.batches, scale());
     drawBatches();
     // A new scene keeps only what it shows itself.
     const bool newScene = std::exchange(loadsSeen_, scene().loads()) != scene().loads();

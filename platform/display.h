@@ -67,6 +67,7 @@ private:
     bool turns_;
     bool landscape_ = false;
     int loadsSeen_ = 0;
+    bool drawnBefore_ = false;
 };
 
 } // namespace vantorel

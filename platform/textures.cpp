@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <atomic>
+#include <thread>
+
 #include "engine/core/log.h"
 #include "platform/assets.h"
 
@@ -31,13 +34,32 @@ std::string svgOf(const std::string& name) {
     return svg;
 }
 
+/// The longer side, in device pixels, of `texture` on the screen.
+float shownSize(const Texture& texture, float scale) {
+    return std::clamp(std::max(texture.size.x, texture.size.y) * scale, kSmallestRaster,
+                      kLargestRaster);
+}
+
+/// The size at which to rasterise a picture that is `shown` pixels long.
+float rasterSize(float shown) {
+    return std::ceil(std::max(shown, std::min(shown * kOversampling, kLargestOversampled)));
+}
+
+Surface rasteriseSvg(const Texture& texture, int pixels) {
+    const std::string svg = svgOf(texture.name);
+    if (svg.empty()) return nullptr;
+    const Owned<SDL_RWops, SDL_RWclose> reader(readerOf(svg));
+    const bool wide = texture.size.x >= texture.size.y;
+    return Surface(IMG_LoadSizedSVG_RW(reader.get(), wide ? pixels : 0, wide ? 0 : pixels));
+}
+
 } // namespace
 
-SDL_Texture* Textures::get(const Texture& texture, float scale) {
-    const float shown = std::clamp(std::max(texture.size.x, texture.size.y) * scale,
-                                   kSmallestRaster, kLargestRaster);
-    const Key key{texture.kind, texture.name, roundToEven(texture.outline * 200)};
+Textures::Key Textures::keyOf(const Texture& texture) {
+    return {texture.kind, texture.name, roundToEven(texture.outline * 200)};
+}
 
+Textures::Raster* Textures::find(const Key& key, float shown) {
     Raster* best = nullptr;
     for (auto [entry, end] = rasters_.equal_range(key); entry != end; ++entry) {
         Raster& raster = entry->second;
@@ -45,17 +67,66 @@ SDL_Texture* Textures::get(const Texture& texture, float scale) {
             raster.pixels >= shown * kBlurriest && raster.pixels <= shown * kSharpest;
         if (serves && (!best || raster.pixels > best->pixels)) best = &raster;
     }
+    return best;
+}
+
+Textures::Raster& Textures::add(const Key& key, float pixels, const Surface& surface) {
+    Raster& raster = rasters_.emplace(key, Raster{})->second;
+    raster.pixels = pixels;
+    if (surface) {
+        raster.texture.reset(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+        SDL_SetTextureScaleMode(raster.texture.get(), SDL_ScaleModeLinear);
+    } else if (std::get<Texture::Kind>(key) == Texture::Kind::Picture) {
+        reportFault("no picture named " + std::get<std::string>(key));
+    }
+    return raster;
+}
+
+SDL_Texture* Textures::get(const Texture& texture, float scale) {
+    const float shown = shownSize(texture, scale);
+    const Key key = keyOf(texture);
+    Raster* best = find(key, shown);
     if (!best) {
-        best = &rasters_.emplace(key, Raster{})->second;
-        best->pixels =
-            std::ceil(std::max(shown, std::min(shown * kOversampling, kLargestOversampled)));
-        if (const Surface surface = rasterise(texture, static_cast<int>(best->pixels))) {
-            best->texture.reset(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
-            SDL_SetTextureScaleMode(best->texture.get(), SDL_ScaleModeLinear);
-        }
+        const float pixels = rasterSize(shown);
+        best = &add(key, pixels, rasterise(texture, static_cast<int>(pixels)));
     }
     best->idle = 0;
     return best->texture.get();
+}
+
+void Textures::prepare(std::span<const Batch> batches, float scale) {
+    struct Job {
+        const Texture* texture;
+        float pixels;
+        Surface surface;
+    };
+    std::vector<Job> jobs;
+    for (const Batch& batch : batches) {
+        const Texture& texture = batch.texture;
+        if (texture.kind != Texture::Kind::Picture) continue;
+        const float shown = shownSize(texture, scale);
+        const bool planned = std::ranges::any_of(jobs, [&](const Job& job) {
+            return *job.texture == texture && job.pixels == rasterSize(shown);
+        });
+        if (!planned && !find(keyOf(texture), shown)) jobs.push_back({&texture, rasterSize(shown)});
+    }
+    if (jobs.size() < 2) return;
+
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t at; (at = next++) < jobs.size();) {
+            jobs[at].surface = rasteriseSvg(*jobs[at].texture, static_cast<int>(jobs[at].pixels));
+        }
+    };
+    {
+        const std::size_t helpers =
+            std::min<std::size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency())) -
+            1;
+        std::vector<std::jthread> threads;
+        for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+        work();
+    }
+    for (const Job& job : jobs) add(keyOf(*job.texture), job.pixels, job.surface);
 }
 
 Surface Textures::rasterise(const Texture& texture, int pixels) {
@@ -63,15 +134,7 @@ Surface Textures::rasterise(const Texture& texture, int pixels) {
         return font_.render(texture.name, pixels,
                             roundToEven(texture.outline * static_cast<float>(pixels)));
     }
-    const std::string svg = svgOf(texture.name);
-    Surface surface;
-    if (!svg.empty()) {
-        const Owned<SDL_RWops, SDL_RWclose> reader(readerOf(svg));
-        const bool wide = texture.size.x >= texture.size.y;
-        surface.reset(IMG_LoadSizedSVG_RW(reader.get(), wide ? pixels : 0, wide ? 0 : pixels));
-    }
-    if (!surface) reportFault("no picture named " + texture.name);
-    return surface;
+    return rasteriseSvg(texture, pixels);
 }
 
 void Textures::sweep(int patience) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 
 #include "platform/font.h"
 
@@ -13,6 +14,10 @@ public:
 
     /// `scale` is device pixels per logical pixel. Null for a picture that does not exist.
     SDL_Texture* get(const Texture& texture, float scale);
+    /// Rasterises, side by side, the pictures of `batches` that no raster serves yet, so that a
+    /// picture of the game full of new pictures waits for the slowest of them rather than for all
+    /// in turn. Text is left to `get`.
+    void prepare(std::span<const Batch> batches, float scale);
     /// Ends a picture of the game, and frees what has been in none of the last `patience` ones.
     void sweep(int patience);
     std::size_t count() const { return rasters_.size(); }
@@ -26,6 +31,10 @@ private:
     };
     using Key = std::tuple<Texture::Kind, std::string, int>;
 
+    static Key keyOf(const Texture& texture);
+    /// The raster of `key` that best serves a picture `shown` pixels long, if there is one.
+    Raster* find(const Key& key, float shown);
+    Raster& add(const Key& key, float pixels, const Surface& surface);
     Surface rasterise(const Texture& texture, int pixels);
 
     SDL_Renderer& renderer_;
