@@ -100,33 +100,39 @@ void Textures::prepare(std::span<const Batch> batches, float scale) {
         float pixels;
         Surface surface;
     };
-    std::vector<Job> jobs;
+    std::vector<Job> pictures;
+    std::vector<Job> texts;
     for (const Batch& batch : batches) {
         const Texture& texture = batch.texture;
-        if (texture.kind != Texture::Kind::Picture) continue;
+        if (texture.kind == Texture::Kind::Plain) continue;
+        std::vector<Job>& jobs = texture.kind == Texture::Kind::Picture ? pictures : texts;
         const float shown = shownSize(texture, scale);
         const bool planned = std::ranges::any_of(jobs, [&](const Job& job) {
             return *job.texture == texture && job.pixels == rasterSize(shown);
         });
         if (!planned && !find(keyOf(texture), shown)) jobs.push_back({&texture, rasterSize(shown)});
     }
-    if (jobs.size() < 2) return;
+    if (pictures.size() < 2) return;
 
+    // The font serves one thread at a time, so this one sets the text while the others draw.
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
-        for (std::size_t at; (at = next++) < jobs.size();) {
-            jobs[at].surface = rasteriseSvg(*jobs[at].texture, static_cast<int>(jobs[at].pixels));
+        for (std::size_t at; (at = next++) < pictures.size();) {
+            Job& job = pictures[at];
+            job.surface = rasteriseSvg(*job.texture, static_cast<int>(job.pixels));
         }
     };
     {
         const std::size_t helpers =
-            std::min<std::size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency())) -
-            1;
+            std::clamp<std::size_t>(std::thread::hardware_concurrency() - 1, 1, pictures.size());
         std::vector<std::jthread> threads;
         for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+        for (Job& job : texts) job.surface = rasterise(*job.texture, static_cast<int>(job.pixels));
         work();
     }
-    for (const Job& job : jobs) add(keyOf(*job.texture), job.pixels, job.surface);
+    for (const std::vector<Job>* jobs : {&pictures, &texts}) {
+        for (const Job& job : *jobs) add(keyOf(*job.texture), job.pixels, job.surface);
+    }
 }
 
 Surface Textures::rasterise(const Texture& texture, int pixels) {

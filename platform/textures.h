@@ -16,7 +16,7 @@ public:
     SDL_Texture* get(const Texture& texture, float scale);
     /// Rasterises, side by side, the pictures of `batches` that no raster serves yet, so that a
     /// picture of the game full of new pictures waits for the slowest of them rather than for all
-    /// in turn. Text is left to `get`.
+    /// in turn.
     void prepare(std::span<const Batch> batches, float scale);
     /// Ends a picture of the game, and frees what has been in none of the last `patience` ones.
     void sweep(int patience);
