@@ -114,6 +114,7 @@ void Engine::frame() {
     input().beginFrame();
     run->mailbox.deliver();
     scene.startNewcomers();
+    run->captures.claim();
     stepPhysics();
     run->captures.deliver();
     scene.tellAll([](Component& component) { component.onFrame(); });
@@ -125,6 +126,9 @@ void Engine::frame() {
     mixer().update();
     scene.carryOutDestructions();
     if (scene.leaving()) {
+        // A touch belongs to the scene that it began in: the next one never hears of it.
+        run->captures.cancelAll();
+        input().disownAll();
         physics().resetLayers();
         scene.carryOutLoad();
     }

@@ -26,21 +26,48 @@ Control* controlAt(Vec2 screenPoint) {
     return nullptr;
 }
 
+void Captures::claim() {
+    for (const Touch& touch : input().everyTouch()) {
+        if (!touch.began() || input().spokenFor(touch.id)) continue;
+        if (scene().leaving()) {
+            input().reserve(touch.id);
+            continue;
+        }
+        Control* control = controlAt(touch.position);
+        if (!control) continue;
+        Control* above = claimant(*control, touch);
+        captures_[touch.id] = {.holder = above ? *above : *control};
+        input().reserve(touch.id);
+    }
+}
+
 void Captures::deliver() {
-    for (const Touch& touch : input().touches()) {
+    for (const Touch& touch : input().everyTouch()) {
         if (scene().leaving()) {
             // The first choice stands: a second finger must not act on a scene that is as good as
             // gone.
             release(touch, Phase::Cancelled);
+            input().reserve(touch.id);
         } else if (!touch.began()) {
             follow(touch);
-        } else if (Control* control = controlAt(touch.position)) {
-            Control* above = claimant(*control, touch);
-            press(touch, above ? *above : *control);
+        } else if (const auto claimed = captures_.find(touch.id); claimed != captures_.end()) {
+            // A control hidden since the claim keeps the touch, and so nothing else gets it.
+            const Ref<Component> holder = claimed->second.holder;
+            if (holder && holder->running()) {
+                press(touch, *holder);
+            } else {
+                captures_.erase(claimed);
+            }
         } else if (Collider* collider = touchableAt(touch.position)) {
             press(touch, *collider);
         }
     }
+}
+
+void Captures::cancelAll() {
+    std::vector<int> held;
+    for (const auto& [id, capture] : captures_) held.push_back(id);
+    for (const int id : held) release({.id = id}, Phase::Cancelled);
 }
 
 void Captures::press(const Touch& touch, Component& holder) {

@@ -13,8 +13,12 @@ class Control;
 /// there.
 class Captures {
 public:
+    /// Decides which of this frame's new touches the controls take, before anything acts on them.
+    void claim();
     /// Makes this frame's press, drag and release calls.
     void deliver();
+    /// Cancels every touch that is held, as the scene goes.
+    void cancelAll();
 
 private:
     struct Capture {

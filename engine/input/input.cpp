@@ -37,6 +37,7 @@ void Input::beginFrame() {
 
     for (auto i = std::ssize(touches_) - 1; i >= 0; --i) {
         if (touches_[i].down()) continue;
+        std::erase(spoken_, touches_[i].id);
         touches_.erase(touches_.begin() + i);
         fingers_.erase(fingers_.begin() + i);
     }
@@ -46,6 +47,29 @@ void Input::beginFrame() {
     }
     cancelling_ = false;
     std::erase_if(queue_, [this](const Event& event) { return apply(event); });
+    listFree();
+}
+
+void Input::reserve(int id) {
+    if (spokenFor(id)) return;
+    spoken_.push_back(id);
+    listFree();
+}
+
+void Input::disownAll() {
+    for (const Touch& touch : touches_) {
+        if (!spokenFor(touch.id)) spoken_.push_back(touch.id);
+    }
+    listFree();
+}
+
+bool Input::spokenFor(int id) const { return std::ranges::find(spoken_, id) != spoken_.end(); }
+
+void Input::listFree() {
+    free_.clear();
+    for (const Touch& touch : touches_) {
+        if (!spokenFor(touch.id)) free_.push_back(touch);
+    }
     followPrimary();
 }
 
@@ -75,9 +99,12 @@ int Input::freeId() const {
 }
 
 void Input::followPrimary() {
-    const auto touch = primary_.held ? std::ranges::find(touches_, primaryId_, &Touch::id)
-                                     : std::ranges::find_if(touches_, &Touch::began);
-    if (touch == touches_.end()) {
+    // Once down for a frame the primary pointer stays with its finger; a new one may still be
+    // taken by a control in its first frame, and then the next new finger is the pointer.
+    auto touch = std::ranges::find(free_, primaryId_, &Touch::id);
+    if (!primary_.held || touch == free_.end() || touch->began())
+        touch = std::ranges::find_if(free_, &Touch::began);
+    if (touch == free_.end()) {
         primary_ = {.position = primary_.position};
         return;
     }

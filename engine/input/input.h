@@ -87,9 +87,14 @@ public:
     /// The platform's own name for a finger.
     using Finger = std::int64_t;
 
-    /// In the order in which they came down. A touch that ends is listed once more, in that phase.
-    const std::vector<Touch>& touches() const { return touches_; }
+    /// The touches that are the world's, in the order in which they came down; a touch that ends
+    /// is listed once more, in that phase. A touch that began on a control belongs to it alone, and
+    /// one that began before the scene was loaded belongs to nothing: neither is listed here.
+    const std::vector<Touch>& touches() const { return free_; }
+    /// The first of `touches()`.
     const Pointer& primary() const { return primary_; }
+    /// Every finger on the screen, those of controls and of earlier scenes too.
+    const std::vector<Touch>& everyTouch() const { return touches_; }
     /// Whether the key went down in this frame.
     bool pressed(Key key) const { return pressed_[static_cast<std::size_t>(key)]; }
     bool held(Key key) const { return held_[static_cast<std::size_t>(key)]; }
@@ -116,6 +121,16 @@ public:
     /// Cancels every touch and lets go of every key.
     void cancelAll();
 
+    // What the engine decides about each touch.
+
+    /// A control has taken the touch, or it began in a scene that is going: from now on it is not
+    /// the world's.
+    void reserve(int id);
+    /// The touches down now began in a scene that has gone, and act on nothing until lifted.
+    void disownAll();
+    /// Whether the touch belongs to a control or to a scene that has gone.
+    bool spokenFor(int id) const;
+
     void beginFrame();
 
 private:
@@ -129,12 +144,17 @@ private:
     /// False when the event has to wait for the next frame.
     bool apply(const Event& event);
     int freeId() const;
+    void listFree();
     void followPrimary();
 
     std::vector<Event> queue_;
     std::vector<Touch> touches_;
     /// The platform's name for each of `touches_`.
     std::vector<Finger> fingers_;
+    /// The ids of those of `touches_` that are spoken for.
+    std::vector<int> spoken_;
+    /// Those of `touches_` that are not.
+    std::vector<Touch> free_;
     Pointer primary_;
     int primaryId_ = Touch::kNone;
     bool cancelling_ = false;

@@ -9,6 +9,18 @@ struct Fingertip : Witness {
     void onRelease(const Touch& touch) override { note(touch.cancelled() ? "cancel" : "release"); }
 };
 
+/// Reads the fingers as a game that takes them straight from the input does.
+struct Watcher : Witness {
+    using Witness::Witness;
+    void onFrame() override {
+        if (input().primary().pressed) note("pointer down");
+        if (input().primary().released) note("pointer up");
+        for (const Touch& touch : input().touches()) {
+            if (touch.began()) note(fmt::format("touch {}", touch.id));
+        }
+    }
+};
+
 class Touches : public EngineTest {
 protected:
     void tap(Vec2 at) {
@@ -99,6 +111,62 @@ TEST_F(Touches, ButtonsClickOnlyWhenMeantAndOnlyOnceForALoad) {
     input().fingerUp(1, {200, 0});
     tap({-200, 0});
     EXPECT_EQ(seen(), Events{"right"});
+}
+
+// A tap acts once: on what it began on, and in the scene that it began in.
+TEST_F(Touches, ATouchBelongsToWhatItBeganOnAndToItsSceneAlone) {
+    const auto button = [this](Object& parent, std::string name, Action then = {}) -> Button& {
+        return parent.child({.name = name, .size = {200, 200}}).add<Button>([this, name, then] {
+            events.push_back(name);
+            if (then) then();
+        });
+    };
+    scene().define("Next", [&](Scene& next) {
+        button(addCanvas(), "under");
+        next.create({.name = "next"}).add<Watcher>(events);
+    });
+    scene().create({.name = "first"}).add<Watcher>(events);
+
+    // A press and its release in one frame, on a button that loads a scene with a button under
+    // the same point.
+    button(canvas, "go", [] { scene().load("Next"); });
+    input().fingerDown(0, {});
+    input().fingerUp(0, {});
+    step(4);
+    EXPECT_EQ(seen(), Events{"go"});
+    tap({});
+    EXPECT_EQ(seen(), Events{"under"});
+
+    // Fingers that are down when a scene goes, on a control and on the world, are lifted in the
+    // next one.
+    input().fingerDown(0, {});
+    input().fingerDown(1, {300, 300});
+    step();
+    EXPECT_EQ(seen(), (Events{"next pointer down", "next touch 1"}));
+    scene().load("Next");
+    step();
+    input().fingerUp(0, {});
+    input().fingerUp(1, {300, 300});
+    step(3);
+    EXPECT_EQ(seen(), Events{});
+
+    // A dialog closed by its own button, over another button.
+    scene().define("Dialog", [&](Scene& next) {
+        Object& interface = addCanvas();
+        button(interface, "under");
+        Object& dialog = interface.child({.name = "dialog", .size = {1000, 1000}});
+        dialog.add<Control>();
+        button(dialog, "close", [&dialog] { dialog.setActive(false); });
+        next.create({.name = "dialog scene"}).add<Watcher>(events);
+    });
+    scene().load("Dialog");
+    step();
+    input().fingerDown(0, {});
+    input().fingerUp(0, {});
+    step(4);
+    EXPECT_EQ(seen(), Events{"close"});
+    tap({});
+    EXPECT_EQ(seen(), Events{"under"});
 }
 
 TEST_F(Touches, TogglesOfAGroupReportOffBeforeOn) {

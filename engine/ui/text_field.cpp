@@ -36,7 +36,10 @@ void TextField::edit() {
     while (charactersIn(text) > limit) dropLastCharacter(text);
     if (text != before) changed.emit(text);
 
-    const bool touchedElsewhere = input().primary().pressed && !covers(input().primary().position);
+    const bool touchedElsewhere =
+        std::ranges::any_of(input().everyTouch(), [this](const Touch& touch) {
+            return touch.began() && !covers(touch.position);
+        });
     editing_ = interactable && !touchedElsewhere && !input().pressed(Key::Enter) &&
                !input().pressed(Key::Back);
 }

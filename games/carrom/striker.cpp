@@ -143,18 +143,17 @@ void StrikerControl_CaromGame::nudgeOffCoins() {
 // Aiming.
 
 void StrikerControl_CaromGame::findPointer() {
+    // The pointer is never a finger on the slider or a button: those belong to the controls.
     const Pointer& pointer = input().primary();
     if (pointer.held) rayHit = colliderAt(pointer.world());
-    if (!pointer.pressed) return;
-    pointerOnControl_ = isOverControl(pointer.position);
-    if (match().TotorialDone || !(rayHit || strikerSlider->held())) return;
+    const bool touched = (pointer.pressed && rayHit) || strikerSlider->held();
+    if (match().TotorialDone || !touched) return;
     match().TotorialDone = true;
     TotorialGameobject->setActive(false);
     store().setInteger(kTutorialKey, 1);
 }
 
 void StrikerControl_CaromGame::followPointer() {
-    if (pointerOnControl_) return;
     const Pointer& pointer = input().primary();
     if (pointer.held && rayHit) {
         if (rayHit->object().name == kStrikerName) grab();

@@ -102,8 +102,6 @@ private:
     Ref<Body> rb;
     /// The collider under the pointer.
     Ref<Collider> rayHit;
-    /// The pointer came down on the slider or a button, and so has nothing to do with the shot.
-    bool pointerOnControl_ = false;
     /// The computer has started its shot.
     bool botstatedThinging = false;
     Task computersShot_;
