@@ -125,6 +125,7 @@ void Engine::frame() {
     scheduler().runEndOfFrame();
     mixer().update();
     scene.carryOutDestructions();
+    store().update(clock().realTime(), scene.leaving());
     if (scene.leaving()) {
         // A touch belongs to the scene that it began in: the next one never hears of it.
         run->captures.cancelAll();

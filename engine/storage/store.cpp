@@ -37,8 +37,45 @@ void Store::set(const std::string& key, StoredValues::mapped_type value) {
 
 void Store::erase(const std::string& key) { changed_ = values_.erase(key) > 0 || changed_; }
 
+Store::~Store() {
+    flush();
+    writer_ = {};
+}
+
+void Store::update(double realTime, bool now) {
+    if (!changed_) return;
+    if (!changedAt_) changedAt_ = realTime;
+    if (now || realTime - *changedAt_ >= kWriteDelay) handOver();
+}
+
 void Store::flush() {
-    if (std::exchange(changed_, false)) disk_.write(values_);
+    if (changed_) handOver();
+    std::unique_lock lock(mutex_);
+    wake_.wait(lock, [this] { return !waiting_ && !writing_; });
+}
+
+void Store::handOver() {
+    changed_ = false;
+    changedAt_.reset();
+    const std::scoped_lock lock(mutex_);
+    // Only the newest values matter: they replace any that have not been written yet.
+    waiting_ = values_;
+    if (!writer_.joinable())
+        writer_ = std::jthread([this](const std::stop_token& stop) { write(stop); });
+    wake_.notify_all();
+}
+
+void Store::write(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (wake_.wait(lock, stop, [this] { return waiting_.has_value(); })) {
+        const StoredValues values = *std::exchange(waiting_, std::nullopt);
+        writing_ = true;
+        lock.unlock();
+        disk_.write(values);
+        lock.lock();
+        writing_ = false;
+        wake_.notify_all();
+    }
 }
 
 std::optional<std::string> Secrets::get(const std::string& key) {

@@ -97,6 +97,7 @@ std::string SheepContract_SheepFight::storedKey() {
     std::optional<std::string> plain = store().text(kPrivateKeyKey);
     if (!plain) return {};
     secrets().set(kPrivateKeyKey, *plain);
+    // A key that lay in the clear leaves the disk now, not a moment later.
     store().erase(kPrivateKeyKey);
     store().flush();
     return *plain;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/engine.h"
 #include "platform/keyring.h"
 #include "platform/settings_file.h"
 #include "platform/store_file.h"
@@ -85,6 +86,35 @@ TEST_F(Files, AKilledWriterLeavesAWholeStore) {
         const StoredValues found = file.read();
         ASSERT_TRUE(found == version('a') || found == version('b'));
     }
+}
+
+// Nothing is lost to a crash but the last moment: a change reaches the disk by itself, soon, and at
+// once when a scene is loaded.
+TEST_F(Files, ChangesReachTheDiskWithoutAnExitSoonAndAtOnceOnALoad) {
+    StoreFile file(path);
+    const pid_t game = fork();
+    if (game == 0) {
+        Engine engine({.disk = &file});
+        clock().frameRate = 60;
+        scene().define("Next", [](Scene&) {});
+        store().setReal("music volume", 0.3f);
+        for (int frame = 0; frame < 30; ++frame) engine.frame();
+        store().setReal("effects volume", 0.7f);
+        scene().load("Next");
+        engine.frame();
+        // No frame runs again, and the process is killed here.
+        for (;;) ::pause();
+    }
+    StoredValues found;
+    for (int tries = 0; tries < 300 && found.size() < 2; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        found = file.read();
+    }
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    const Store store(file);
+    EXPECT_EQ(store.real("music volume"), 0.3f);
+    EXPECT_EQ(store.real("effects volume"), 0.7f);
 }
 
 TEST_F(Files, SettingsOverrideTheBuiltInOnesThatTheExampleShows) {

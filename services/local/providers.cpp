@@ -187,7 +187,6 @@ public:
         form_.open(screens_.consentForm([this, dismissed](bool agreed) {
             form_.close();
             store().setInteger(kConsentKey, agreed ? 1 : 0);
-            store().flush();
             postToMainThread([dismissed] { dismissed(std::nullopt); });
         }));
     }

@@ -42,7 +42,6 @@ void UIManager::SetScrollValue(float newValue) {
 void UIManager::SaveScrollValue() {
     if (!scrollBar) return;
     store().setReal(kScrollKey, scrollBar->value());
-    store().flush();
 }
 
 void UIManager::CheckPanel() {
@@ -52,7 +51,6 @@ void UIManager::CheckPanel() {
 void UIManager::ClosePanel() {
     privacyPanel->setActive(false);
     store().setInteger(kNoticeKey, 0);
-    store().flush();
 }
 
 } // namespace hub

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "shell/audio/music.h"
 #include "shell/audio/options.h"
 #include "shell/tests/fixture.h"
@@ -49,7 +51,10 @@ TEST_F(Hub, TheNoticeAndTheScrollPositionLastAcrossARestart) {
     visit();
     const float left = scroll();
     EXPECT_LT(left, 0.5f);
-    EXPECT_EQ(disk.read().size(), 2u) << "both are written at once";
+    // The load into the game writes both, without waiting for the end of the run.
+    for (int tries = 0; tries < 100 && disk.read().size() < 2; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(disk.read().size(), 2u);
     restart();
     EXPECT_FALSE(rig->shows("Your privacy"));
     EXPECT_EQ(scroll(), left);
