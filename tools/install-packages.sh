@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config fonts-quicksand
+  g++ cmake ninja-build pkg-config fonts-quicksand xdg-utils
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libgl1-mesa-dri
   libbox2d-dev libglm-dev libtomlplusplus-dev libsecret-1-dev libfmt-dev libcli11-dev libgtest-dev
 )
