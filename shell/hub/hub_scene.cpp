@@ -151,6 +151,7 @@ Action addOptions(Scene& scene, Object& canvas) {
 } // namespace
 
 void buildHub(Scene& scene, const std::vector<HubEntry>& entries) {
+    kit::seat({});
     addHolders(scene);
     scene.add<Scenemanage>();
     scene.add<AppServicesStartup>();

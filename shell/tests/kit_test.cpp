@@ -106,6 +106,33 @@ TEST_F(Kit, ALandscapeResultCanFaceSidesAtTheEndsOfTheScreen) {
     screen().orientation = Orientation::Portrait;
 }
 
+// Against the computer one person reads everything, the computer's side's too.
+TEST_F(Kit, WhatBelongsToAnEmptySeatFacesThePerson) {
+    const auto cardAngles = [this](const kit::ResultPanel& result) {
+        result.panel.setActive(true);
+        rig->step();
+        std::vector<float> angles;
+        for (const Label* label : result.panel.findBelow<Label>())
+            angles.push_back(std::abs(std::round(label->object().parent()->angle())));
+        destroy(result.panel);
+        return angles;
+    };
+    const auto angleOf = [](const Object& object) { return std::abs(std::round(object.angle())); };
+    Object& canvas = addCanvas();
+    for (const bool computer : {false, true}) {
+        kit::seat({.blue = !computer});
+        const float blueReads = computer ? 0 : 180;
+        EXPECT_EQ(angleOf(*kit::scoreBadge(canvas, Side::Blue, {}).object().parent()), blueReads);
+        EXPECT_EQ(angleOf(kit::turnBanner(canvas, Side::Blue, {})), blueReads);
+        EXPECT_EQ(angleOf(*kit::scoreBadge(canvas, Side::Red, {}).object().parent()), 0);
+        EXPECT_EQ(cardAngles(kit::winPanel(Side::Blue)),
+                  computer ? std::vector<float>{0} : (std::vector<float>{0, 180}));
+    }
+    kit::seat({.red = false});
+    EXPECT_EQ(cardAngles(kit::drawPanel()), std::vector<float>{180});
+    kit::seat({});
+}
+
 TEST_F(Kit, ASingletonThatIsReadBeforeItsCreationSurvives) {
     struct Only : Singleton<Only> {};
     Ref<Only> first;

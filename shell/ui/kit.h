@@ -120,6 +120,24 @@ Menus menuWithLevels(const Game& game, const ModeMenu& menu, Action play);
 
 // In a match.
 
+/// Who sits at each end of the screen in a match: a person, or nobody, where the computer plays.
+struct Seats {
+    bool red = true;
+    bool blue = true;
+};
+
+/// Seats the match whose scene is being built; the hub seats a person at each end again. What
+/// belongs to an empty seat, its score, banner or result, is turned to the person instead, who is
+/// the only one there to read it.
+void seat(Seats seats);
+/// Whether a person sits at that side's end of the screen.
+bool personAt(Side side);
+/// The angle at which something at `end` reads the right way up for whoever reads it: the one who
+/// sits there, or, where nobody does, the person at the other end.
+float readingAngle(Side end, bool personThere);
+/// The same for what belongs to a side of the match as seated.
+inline float readingAngle(Side side) { return readingAngle(side, personAt(side)); }
+
 /// Three, two, one, go, on a canvas of its own. It starts when that is enabled.
 Timer_Counter& countdown(bool showBanner = false);
 
@@ -128,7 +146,7 @@ Timer_Counter& countdown(bool showBanner = false);
 /// is the badge.
 Label& countBadge(Object& parent, float diameter);
 
-/// A side's score, turned to face it. The label's parent is the badge.
+/// A side's score, turned to face its reader. The label's parent is the badge.
 Label& scoreBadge(Object& parent, Side side, Vec2 at);
 
 /// How a score badge swells when its score changes, so that the change catches the eye.
@@ -142,7 +160,7 @@ struct Swell {
 /// no parent. The badge ends as big as it was, even when a newer swell cuts this one short.
 void showScore(Label& score, int points, const Swell& swell = {});
 
-/// Says whose turn it is, facing that side. It pops in whenever it is activated.
+/// Says whose turn it is, facing that side's reader. It pops in whenever it is activated.
 Object& turnBanner(Object& parent, Side side, Vec2 at, std::string text = "");
 /// The same in any colour, for a game with more sides than red and blue.
 Object& turnBanner(Object& parent, Colour colour, Vec2 at, float angle, std::string text);
@@ -182,9 +200,10 @@ struct Announcement {
 };
 
 struct ResultPanel {
-    /// An inactive canvas: activate it to announce the result. It keeps touches from the game.
+    /// An inactive canvas: activate it to announce the result, on a card for each person. It keeps
+    /// touches from the game.
     Object& panel;
-    /// The copy that faces the top player follows this text, and the colour of this card.
+    /// The second person's card follows this text, and the colour of this card.
     Label& text;
     Shape& card;
 };

@@ -55,12 +55,15 @@ private:
     bool acrossScreen_;
 };
 
+Seats seated;
+
 ResultPanel addResultCard(Object& parent, Side reader, const Announcement& announcement) {
     const float reach = (announcement.showsBoard ? 640.0f : 390.0f) * endOf(reader);
     // A reader at the left end sees the screen turned a quarter clockwise, one at the right end
     // a quarter the other way.
-    const Placing atEnd{.at = {reach, 0}, .angle = facing(reader) - 90};
-    const Placing atEdge{.at = {0, reach}, .angle = facing(reader)};
+    const float angle = readingAngle(reader);
+    const Placing atEnd{.at = {reach, 0}, .angle = angle - 90};
+    const Placing atEdge{.at = {0, reach}, .angle = angle};
     Placing placing = announcement.sidesAtEnds ? atEnd : atEdge;
     placing.size = kResultCardSize;
     Object& plate = card(parent, placing, announcement.colour);
@@ -72,6 +75,15 @@ ResultPanel addResultCard(Object& parent, Side reader, const Announcement& annou
 }
 
 } // namespace
+
+void seat(Seats seats) { seated = seats; }
+
+bool personAt(Side side) { return side == Side::Red ? seated.red : seated.blue; }
+
+float readingAngle(Side end, bool personThere) {
+    if (personThere) return facing(end);
+    return personAt(opposite(end)) ? facing(opposite(end)) : facing(end);
+}
 
 Timer_Counter& countdown(bool showBanner) {
     Object& canvas = addCanvas("Countdown", {.order = kCountdownOrder});
@@ -108,7 +120,7 @@ Label& countBadge(Object& parent, float diameter) {
 
 Label& scoreBadge(Object& parent, Side side, Vec2 at) {
     Object& badge =
-        parent.child({.name = "Score", .at = at, .size = {124, 136}, .angle = facing(side)});
+        parent.child({.name = "Score", .at = at, .size = {124, 136}, .angle = readingAngle(side)});
     badge.add<Shape>({.colour = colourOf(side), .radius = 38, .outline = kOutline});
     Label& score = text(badge, "0", {.at = {0, 6}, .size = 80, .width = 100});
     // The two players read a badge from opposite ends, so a line tells its 6 from its 9.
@@ -125,7 +137,7 @@ void showScore(Label& score, int points, const Swell& swell) {
 
 Object& turnBanner(Object& parent, Side side, Vec2 at, std::string text) {
     if (text.empty()) text = side == Side::Red ? "Red's turn" : "Blue's turn";
-    return turnBanner(parent, colourOf(side), at, facing(side), std::move(text));
+    return turnBanner(parent, colourOf(side), at, readingAngle(side), std::move(text));
 }
 
 Object& turnBanner(Object& parent, Colour colour, Vec2 at, float angle, std::string text) {
@@ -182,9 +194,12 @@ ResultPanel resultPanel(const Announcement& announcement) {
     emblem.add<Sprite>({.picture = announcement.celebrates ? "shell/trophy" : "shell/scales"});
     emblem.add<PopIn>(0.55);
 
-    const ResultPanel bottom = addResultCard(content, Side::Red, announcement);
-    panel.add<Echo>(bottom, addResultCard(content, Side::Blue, announcement));
-    return {panel, bottom.text, bottom.card};
+    // A card for each person; one at the bottom when nobody sits at either end.
+    const Side reader = personAt(Side::Red) || !personAt(Side::Blue) ? Side::Red : Side::Blue;
+    const ResultPanel first = addResultCard(content, reader, announcement);
+    if (personAt(Side::Red) && personAt(Side::Blue))
+        panel.add<Echo>(first, addResultCard(content, Side::Blue, announcement));
+    return {panel, first.text, first.card};
 }
 
 ResultPanel winPanel(Side winner, bool withSound) {
