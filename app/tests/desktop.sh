@@ -36,7 +36,7 @@ sees() { # x, y, a colour, and what that would mean
 
 sees 140 -832 3DD68C "the privacy notice"
 click 0 -832
-sees 0 -945 2E3257 "the hub's ground"
+sees -170 -945 2E3257 "the hub's ground"
 point 0 0
 xdotool click --repeat 10 --delay 50 5
 sees -462 150 FFC93C "tic-tac-toe's entry, ten notches down"

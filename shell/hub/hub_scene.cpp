@@ -14,8 +14,9 @@ namespace {
 
 constexpr float kHeaderHeight = 260;
 constexpr int kColumns = 3;
-constexpr Vec2 kCardSize{310, 366};
-constexpr Vec2 kCardPitch{340, 412};
+/// Room below the picture for a title of two lines.
+constexpr Vec2 kCardSize{310, 390};
+constexpr Vec2 kCardPitch{340, 436};
 constexpr float kListMargin = 14;
 
 /// What lasts for the run. They come first, so that the rest of the hub finds them.
@@ -44,11 +45,11 @@ void addEntry(Object& list, const HubEntry& entry, hub::UIManager& ui) {
     const Game& game = entry.game;
     Object& card = list.child({.name = std::string(entry.name), .size = kCardSize});
     card.add<Shape>({.colour = kCream, .radius = 40, .shadow = {0, -14}, .shadowColour = kInk});
-    card.child({.at = {0, 38}, .size = {282, 262}})
+    card.child({.at = {0, 50}, .size = {282, 262}})
         .add<Shape>({.colour = game.colour, .radius = 28});
-    card.child({.at = {0, 38}, .size = {246, 246}}).add<Sprite>({.picture = game.icon()});
+    card.child({.at = {0, 50}, .size = {246, 246}}).add<Sprite>({.picture = game.icon()});
     kit::text(card, std::string(game.title),
-              {.at = {0, -135}, .size = 37, .width = 290, .wrap = game.title.size() > 15});
+              {.at = {0, -138}, .size = 37, .width = 290, .wrap = game.title.size() > 15});
 
     kit::makePressable(card, inOrder(ui.handler(&hub::UIManager::SaveScrollValue),
                                      [first = game.firstScene] { Scenemanage::LoadScene(first); }));
@@ -104,15 +105,15 @@ Slider& addVolume(Object& card, std::string name, const char* icon, float y, flo
 
 /// Returns the handler that opens them.
 Action addOptions(Scene& scene, Object& canvas) {
-    Object& panel = kit::dialog(canvas, "Options", {920, 1400});
+    Object& panel = kit::dialog(canvas, "Options", {920, 1300});
     panel.setActive(false);
     panel.add<GameObjectAnimator>();
     auto& toggle = scene.add<HandleGameObjectAnimatorButton>(panel);
     auto& options = panel.add<Options_Controller>(
         {.volumeSlider =
-             addVolume(panel, "Music", "shell/music", 300, PlayerPrefController::MAX_VOLUME),
+             addVolume(panel, "Music", "shell/music", 310, PlayerPrefController::MAX_VOLUME),
          .EffectsSlider =
-             addVolume(panel, "Effects", "shell/speaker", 80, PlayerPrefController::MAX_EFFECT)});
+             addVolume(panel, "Effects", "shell/speaker", 90, PlayerPrefController::MAX_EFFECT)});
     options.EffectsSlider->holdChanged.connect(options, [](bool held) {
         if (!held) kit::playInterfaceSound(sounds::kPoint);
     });
@@ -122,29 +123,31 @@ Action addOptions(Scene& scene, Object& canvas) {
          {std::pair{"Website", settings().websiteLink},
           std::pair{"Privacy", settings().privacyLink}, std::pair{"Terms", settings().termsLink}}) {
         kit::button(panel, text, scene.add<URL_opener>(address).handler(&URL_opener::Open),
-                    {.at = {std::exchange(x, x + 284), -110},
+                    {.at = {std::exchange(x, x + 284), -90},
                      .size = {264, 116},
                      .colour = kSun,
                      .textSize = 42});
     }
 
     auto& consent = scene.add<ConsentController>(
-        {.errorText = kit::text(panel, "", {.at = {0, -350}, .size = 36, .width = 840})});
+        {.errorText = kit::text(panel, "", {.at = {0, -180}, .size = 36, .width = 840})});
     auto& ads = scene.add<AdsConsentController>(consent);
-    consent.privacyButton =
-        kit::button(panel, "Advertising choices",
-                    ads.handler(&AdsConsentController::OpenPrivacyOptions),
-                    {.at = {0, -250}, .size = {832, 116}, .colour = kSun, .textSize = 42})
-            .object();
+    // The buttons below close up where the advertising choices are not offered.
+    Object& buttons = panel.child({.name = "Buttons", .at = {0, -420}});
+    buttons.add<Layout>({.flow = Flow::Column, .pitch = {0, 160}});
+    consent.privacyButton = kit::button(buttons, "Advertising choices",
+                                        ads.handler(&AdsConsentController::OpenPrivacyOptions),
+                                        {.size = {832, 116}, .colour = kSun, .textSize = 42})
+                                .object();
     consent.privacyButton->setActive(false);
 
-    kit::button(panel, "Save",
+    kit::button(buttons, "Save",
                 inOrder(options.handler(&Options_Controller::SaveAndExit),
                         toggle.handler(&HandleGameObjectAnimatorButton::ToggleObject, false)),
-                {.at = {0, -470}, .size = {480, 150}, .colour = kGreen});
+                {.size = {480, 150}, .colour = kGreen});
     // For whoever sets up the advertising: what the network knows of this device.
-    kit::button(panel, "Ad inspector", ads.handler(&AdsConsentController::OpenAdInspector),
-                {.at = {0, -615}, .size = {460, 110}, .colour = kCream, .textSize = 38});
+    kit::button(buttons, "Ad inspector", ads.handler(&AdsConsentController::OpenAdInspector),
+                {.size = {460, 110}, .colour = kCream, .textSize = 38});
     return toggle.handler(&HandleGameObjectAnimatorButton::ToggleObject, true);
 }
 
