@@ -82,6 +82,8 @@ Display::Display(Font& font, const Options& options)
 
 void Display::draw(Engine& engine, double ahead) {
     turnWindow();
+    const Vec2 shown = outputSize() / scale();
+    screen().shown = turnsPicture() ? Vec2{shown.y, shown.x} : shown;
     engine.draw(list_, 1 / scale(), ahead);
     const SDL_Color background = toBytes(list_.background);
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
@@ -120,8 +122,8 @@ void Display::drawBatches() {
         if (batch.count == 0 || (!plain && !texture)) continue;
 
         const Rect area = batch.clip.value_or(screen().rect());
-        const Vec2 one = toOutput(screen().rect().clamp(area.at({0, 1})));
-        const Vec2 other = toOutput(screen().rect().clamp(area.at({1, 0})));
+        const Vec2 one = toOutput(screen().window().clamp(area.at({0, 1})));
+        const Vec2 other = toOutput(screen().window().clamp(area.at({1, 0})));
         const glm::ivec2 from = glm::round(glm::min(one, other));
         const glm::ivec2 to = glm::round(glm::max(one, other));
         const SDL_Rect clip{from.x, from.y, to.x - from.x, to.y - from.y};

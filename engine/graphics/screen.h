@@ -13,10 +13,16 @@ struct Screen {
 
     Orientation orientation = Orientation::Portrait;
 
+    /// The size, in logical pixels, of what the window shows: the screen and the bars beside it.
+    /// The platform sets it as it draws; where nothing is drawn it is the screen's.
+    Vec2 shown{};
+
     Vec2 size() const {
         return orientation == Orientation::Portrait ? kPortrait : Vec2{kPortrait.y, kPortrait.x};
     }
     Rect rect() const { return Rect::around({}, size()); }
+    /// What the window shows, round the screen.
+    Rect window() const { return Rect::around({}, glm::max(shown, size())); }
 };
 
 Screen& screen();
@@ -26,15 +32,19 @@ struct CanvasOptions {
     int order = 0;
     /// Makes it opaque: this colour hides all that lies behind it, out to the edges of the window.
     std::optional<Colour> background;
+    /// It covers the bars beside the screen too, for a ground or a veil that must not end in a
+    /// hard line at the screen's edge in a window of another shape.
+    bool overBars = false;
 };
 
 /// Puts the descendants of its object, which must be a top object, on the screen instead of in the
-/// world. The object's rectangle is kept at the screen's size.
+/// world. The object's rectangle is kept at the screen's size, or the window's.
 class Canvas : public With<CanvasOptions> {
 public:
     void onCreate() override { onLateFrame(); }
     void onLateFrame() override {
-        if (object().size() != screen().size()) object().setSize(screen().size());
+        const Vec2 size = overBars ? screen().window().size() : screen().size();
+        if (object().size() != size) object().setSize(size);
     }
 };
 

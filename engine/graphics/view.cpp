@@ -27,6 +27,7 @@ public:
             const Canvas* canvas = top->find<Canvas>();
             Seen base;
             if (canvas) base.canvas = canvas->order < 0 ? canvas->order : canvas->order + 1;
+            if (canvas && canvas->overBars) base.clip = screen().window();
             if (!canvas) base.worldToScreen = camera_.project(glm::mat4{1});
             if (canvas && canvas->background && top->active())
                 hindmost = std::max(hindmost, base.canvas);

@@ -9,7 +9,13 @@ class Scenemanage : public Component {
 public:
     bool disableAllLogs = true;
 
-    static void LoadScene(std::string_view sceneName) { scene().load(sceneName); }
+    /// The first scene of the game last opened from the hub.
+    static inline std::string lastOpened;
+
+    static void LoadScene(std::string_view sceneName) {
+        lastOpened = sceneName;
+        scene().load(sceneName);
+    }
 
     void onStart() override;
 };

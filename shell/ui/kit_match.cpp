@@ -169,7 +169,7 @@ ResultPanel resultPanel(const Announcement& announcement) {
     Object& panel = announcement.within
                         ? announcement.within->child(
                               {.name = "Result", .size = screen().size(), .order = kResultOrder})
-                        : addCanvas("Result", {.order = kResultOrder});
+                        : addCanvas("Result", {.order = kResultOrder, .overBars = true});
     panel.setActive(false);
     panel.add<Control>();
     if (!announcement.showsBoard) panel.add<Shape>({.colour = kInk.withAlpha(0.55f)});

@@ -21,7 +21,9 @@ public:
             object().findAbove<Canvas>()->background.value_or(camera().background);
         const float lightness = 0.3f * ground.r + 0.6f * ground.g + 0.1f * ground.b;
         object().opacity = 0.04f + 0.3f * lightness * lightness * lightness;
-        if (object().size() != screen().size()) object().setSize(screen().size());
+        const Vec2 size =
+            object().findAbove<Canvas>()->overBars ? screen().window().size() : screen().size();
+        if (object().size() != size) object().setSize(size);
     }
 };
 
@@ -37,7 +39,7 @@ ShapeOptions plate(Colour colour, float radius, float depth) {
 
 Camera& backdrop(Colour colour, float cameraSize) {
     auto& camera = scene().add<Camera>({.size = cameraSize, .background = colour});
-    dots(addCanvas("Backdrop", {.order = -10}));
+    dots(addCanvas("Backdrop", {.order = -10, .overBars = true}));
     return camera;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/ui/overlays.h"
 
 #include "services/ads.h"
+#include "shell/hub/hub.h"
 #include "shell/ui/kit.h"
 
 namespace vantorel {
@@ -108,7 +109,12 @@ local::Screens serviceScreens(const std::vector<HubEntry>& entries) {
     for (const HubEntry& entry : entries) games.push_back(entry.game);
     return {.banner = [games]() -> Object& { return banner(random().pick(games)); },
             .fullScreen = [games](const Action& close) -> Object& {
-                return fullScreen(random().pick(games), close);
+                // Another game than the one just left.
+                Games others = games;
+                std::erase_if(others, [](const Game& game) {
+                    return game.firstScene == Scenemanage::lastOpened;
+                });
+                return fullScreen(random().pick(others.empty() ? games : others), close);
             },
             .consentForm = consentForm,
             .inspector = inspector};
