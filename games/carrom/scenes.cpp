@@ -25,7 +25,7 @@ void buildMenu(Scene& scene) {
                          .twoPlayers = LevelOppon_CaromGame::P_vs_P,
                          .computer = holder.handler(&LevelOppon_CaromGame::ComputerMode),
                          .back = holder.handler(&LevelOppon_CaromGame::BackTogameSelection)},
-                        play);
+                        play, kit::Level::Easy);
 }
 
 /// The queen in the middle of a ring of six coins and a ring of twelve. Returns the queen.

@@ -17,6 +17,8 @@ void DotandSqure_LIneForSqure::onRelease(const Touch& touch) {
 }
 
 void DotandSqure_LIneForSqure::SelctingLine() {
+    // Any move, even onto a line already drawn, ends the highlight of the one before it.
+    match().fadeLatest();
     if (std::exchange(LineActive, true)) return;
     match().markAsLatest(*this);
     growIn();

@@ -30,8 +30,11 @@ bool DotandSqure_GameManager::takesTaps() const {
     return Timer_Counter::instance->GameStart && !computerIsToMove() && !automaticLine.running();
 }
 
-void DotandSqure_GameManager::markAsLatest(BoardLine& line) {
+void DotandSqure_GameManager::fadeLatest() const {
     if (privousline) privousline->LineImage->colour = blackColor;
+}
+
+void DotandSqure_GameManager::markAsLatest(BoardLine& line) {
     privousline = line;
     line.LineImage->colour = PlayerRedTurn ? Redcolor : bluecolr;
 }

@@ -43,6 +43,9 @@ public:
     /// Whether a person may draw a line now.
     bool takesTaps() const;
 
+    /// Turns the latest line black, like all earlier ones.
+    void fadeLatest() const;
+    /// Makes `line` the latest, in the mover's colour. Fade the one before first.
     void markAsLatest(BoardLine& line);
     /// Scores boxes for the side to move, and ends the match with the last.
     void award(int boxes);

@@ -366,7 +366,8 @@ void buildLobby(Scene& scene) {
         [&mode] {
             mode.choose(mode.Modeselct->value());
             LobbyUI_SheepFight::LocalGame(kComputerScene);
-        });
+        },
+        kit::Level::Easy);
     mode.Modeselct = menus.slider;
     Object& pill =
         menus.levelPanel.child({.name = "Chosen level", .at = {0, 836}, .size = {300, 96}});

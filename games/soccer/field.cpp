@@ -67,6 +67,10 @@ void addGoal(Object& end, Side side) {
         post.add<Shape>({.radius = kRound, .outline = kInkWidth});
         post.add<Collider>({.form = Form::circle(kPostRadius), .bounce = kWallBounce});
     }
+    // Only the ball goes into the net: a disc knocked at its goal stops on the line, in play.
+    end.child({.at = {0, -kWallThickness / 2}, .layer = kDiscStopLayer})
+        .add<Collider>(
+            {.form = Form::box({2 * kGoalHalfWidth, kWallThickness}), .bounce = kWallBounce});
     // A goal counts once the whole ball is over the line.
     end.child({.tag = goalTagOf(side), .at = {0, -2 * kBallRadius - inside.y / 2}})
         .add<Collider>({.form = Form::box(inside), .trigger = true});
@@ -89,6 +93,7 @@ void addEnd(Scene& scene, Side side) {
 } // namespace
 
 void addField(Scene& scene) {
+    physics().setLayersMeet(kBallLayer, kDiscStopLayer, false);
     Object& field = scene.create({.name = "Field",
                                   .at = kCentreSpot,
                                   .size = kField.grown(kRimWidth).size(),

@@ -18,6 +18,10 @@ inline constexpr float kBallRadius = 0.9f;
 /// The angle of whatever stands upright on the screen.
 inline constexpr float kUpright = -90;
 
+/// The ball passes the goal mouths' stops, which keep the discs out of the nets.
+inline constexpr int kBallLayer = 1;
+inline constexpr int kDiscStopLayer = 2;
+
 // What is drawn over what.
 enum Order { kGrassOrder = -3, kAimOrder, kRingOrder, kPieceOrder, kNetOrder, kBannerOrder };
 

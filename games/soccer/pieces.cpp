@@ -63,7 +63,8 @@ void addTeam(Scene& scene, const std::string& tag) {
 }
 
 void addBall(Scene& scene) {
-    Object& ball = scene.create({.name = "Ball", .tag = kBallTag, .at = kCentreSpot, .z = kPlaneZ});
+    Object& ball = scene.create(
+        {.name = "Ball", .tag = kBallTag, .at = kCentreSpot, .z = kPlaneZ, .layer = kBallLayer});
     ball.add<Trail>(
         {.seconds = 0.25, .width = 1.6f * kBallRadius, .colour = kWhite.withAlpha(0.5f)});
     Object& leather = addPicture(ball, "soccer/ball", kBallRadius);

@@ -5,8 +5,14 @@
 namespace vantorel::soccer {
 namespace {
 
-/// 40 pixels to a unit.
-constexpr float kCameraSize = 24;
+/// 38.4 pixels to a unit: far enough out that the corners beside the goals hold the badges, the
+/// banners and the exit button, off the field.
+constexpr float kCameraSize = 25;
+/// Red's corners, at the bottom; blue's mirror them through the centre spot.
+constexpr Vec2 kBannerAt{-368, -894};
+constexpr Vec2 kBadgeAt{300, -880};
+/// The one exit, in the top left corner, as in the board games.
+constexpr Vec2 kExitAt{-474, 880};
 
 void buildModeMenu(Scene& /*scene*/) {
     kit::modeMenu(kGame, {.howToPlay = "Pull a disc back and let go. First to two.",
@@ -29,15 +35,18 @@ Camera& addRolledCamera() {
     return camera;
 }
 
+/// A point of red's corners, or its mirror image in blue's.
+Vec2 seat(Side side, Vec2 red) { return side == Side::Red ? red : -red; }
+
 /// Made small enough for the corner beside that side's goal.
 Object& addTurnBanner(Object& hud, Side side) {
-    Object& corner = hud.child({.at = Vec2{368, 894} * endOf(side), .scale = Vec2{0.66f}});
+    Object& corner = hud.child({.at = seat(side, kBannerAt), .scale = Vec2{0.66f}});
     return kit::turnBanner(corner, side, {});
 }
 
 void buildMatch(Scene& scene) {
     Object& hud = addCanvas();
-    kit::exitButton(hud, {-478, 0}, Timer_Soccer::ExitButton);
+    kit::exitButton(hud, kExitAt, Timer_Soccer::ExitButton);
 
     Object& referee = scene.create({.name = "GameController", .tag = GlobalGameManager::kTag});
     referee.add<AudioSource>();
@@ -53,8 +62,8 @@ void buildMatch(Scene& scene) {
          .AudioGoalHappend = referee.child().add<AudioSource>({.clip = &kGoalHorn}),
          .RedWin_Panel = kit::winPanel(Side::Red, false).panel,
          .BlueWin_Panel = kit::winPanel(Side::Blue, false).panel,
-         .playerGoalsText = kit::scoreBadge(hud, Side::Red, {476, -78}),
-         .opponentGoalsText = kit::scoreBadge(hud, Side::Blue, {476, 78})});
+         .playerGoalsText = kit::scoreBadge(hud, Side::Red, seat(Side::Red, kBadgeAt)),
+         .opponentGoalsText = kit::scoreBadge(hud, Side::Blue, seat(Side::Blue, kBadgeAt))});
     scene.create({.tag = PlayerAI::kTag}).add<PlayerAI>();
     scene.create({.tag = OpponentAI::kTag}).add<OpponentAI>();
 

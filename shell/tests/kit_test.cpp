@@ -34,19 +34,37 @@ TEST_F(Kit, EachNumberOfTheCountdownShiversAsItLands) {
 }
 
 TEST_F(Kit, TheLevelScreenSnapsShowsItsLevelAndForgetsItWhenHidden) {
-    rig->open(kPlainGame);
-    rig->tapButton("Play the computer");
-    const Slider& slider = scene().get<Slider>();
-    const Affine track = toScreen(slider.object());
-    rig->drag(track(slider.placeOf(1)), track(slider.placeOf(1.6f)));
-    rig->wait(0.5);
-    EXPECT_EQ(slider.value(), 2);
-    EXPECT_TRUE(rig->shows("Hard") && !rig->shows("Normal"));
-    rig->tapButton("Back");
-    rig->tapButton("Play the computer");
-    rig->wait(0.5);
-    EXPECT_EQ(slider.value(), 1);
-    EXPECT_TRUE(rig->shows("Normal"));
+    scene().define("Easy first", [](Scene&) {
+        kit::menuWithLevels({.name = "chess"}, {.back = BackToHome::HomeNoAds}, {},
+                            kit::Level::Easy);
+    });
+    for (const auto& [start, name] :
+         {std::pair{kit::Level::Normal, "Normal"}, std::pair{kit::Level::Easy, "Easy"}}) {
+        if (start == kit::Level::Normal) {
+            rig->open(kPlainGame);
+        } else {
+            scene().load("Easy first");
+            rig->step();
+        }
+        rig->tapButton("Play the computer");
+        const Slider& slider = scene().get<Slider>();
+        const auto startValue = static_cast<float>(start);
+        EXPECT_EQ(slider.value(), startValue) << name;
+        EXPECT_TRUE(rig->shows(name)) << "at once";
+
+        const Affine track = toScreen(slider.object());
+        rig->drag(track(slider.placeOf(startValue)), track(slider.placeOf(1.6f)));
+        rig->wait(0.5);
+        EXPECT_EQ(slider.value(), 2);
+        EXPECT_TRUE(rig->shows("Hard") && !rig->shows(name));
+        rig->tapButton("Back");
+        rig->tapButton("Play the computer");
+        rig->wait(0.5);
+        EXPECT_EQ(slider.value(), startValue);
+        EXPECT_TRUE(rig->shows(name) && !rig->shows("Hard"));
+        scene().load(kHub);
+        rig->step();
+    }
 }
 
 TEST_F(Kit, ATurnBannerCanBeOfAnyColour) {

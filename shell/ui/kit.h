@@ -95,14 +95,20 @@ struct ModeMenu {
 
 Object& modeMenu(const Game& game, const ModeMenu& menu);
 
+/// The stops of the level slider, which is 0, 1 or 2.
+enum class Level { Easy, Normal, Hard };
+
 struct LevelChoice {
     Action play;
     Action back;
+    /// Where the slider stands when the screen opens, and so what a player who leaves it plays.
+    Level start = Level::Normal;
 };
 
 struct LevelScreen {
     Object& panel;
-    /// 0, 1 or 2. It goes back to 1 when the panel is hidden or left, so read it before that.
+    /// 0, 1 or 2. It goes back to its start when the panel is hidden or left, so read it before
+    /// that.
     Slider& slider;
 };
 
@@ -115,8 +121,9 @@ struct Menus {
 };
 
 /// Both menus in one scene. "Play the computer" runs `menu.computer`, if there is one, and shows
-/// the level screen; its back button shows the mode menu again.
-Menus menuWithLevels(const Game& game, const ModeMenu& menu, Action play);
+/// the level screen, whose slider starts at `start`; its back button shows the mode menu again.
+Menus menuWithLevels(const Game& game, const ModeMenu& menu, Action play,
+                     Level start = Level::Normal);
 
 // In a match.
 

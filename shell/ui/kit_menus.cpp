@@ -83,7 +83,8 @@ LevelScreen levelScreen(const LevelChoice& choice) {
         slider(panel, {.name = "Level slider", .at = {0, -330}, .width = 860, .max = 2});
     level.wholeNumbers = true;
     level.glide = 22;
-    level.setValue(1);
+    look.startLevel = static_cast<float>(choice.start);
+    level.setValue(look.startLevel);
     level.changed.connect(level, [&level](float) {
         if (level.held()) playInterfaceSound(sounds::kClick);
     });
@@ -103,8 +104,8 @@ LevelScreen levelScreen(const LevelChoice& choice) {
     return {panel, level};
 }
 
-Menus menuWithLevels(const Game& game, const ModeMenu& menu, Action play) {
-    const LevelScreen levels = levelScreen({.play = std::move(play)});
+Menus menuWithLevels(const Game& game, const ModeMenu& menu, Action play, Level start) {
+    const LevelScreen levels = levelScreen({.play = std::move(play), .start = start});
     Object& modePanel = modeMenu(game, menu);
     const auto switchBy = [](Object& from, std::string_view button, Object& to) {
         from.find(button)->get<Button>().clicked.connect(to, [&from, &to] {

@@ -4,7 +4,6 @@ namespace vantorel {
 namespace {
 
 constexpr double kSeconds = 0.5;
-constexpr float kNormal = 1;
 /// How far a label that is not the level's lies above or below it, and how far it is turned away.
 constexpr float kDrumOffset = 90;
 constexpr float kDrumAngle = 90;
@@ -27,25 +26,26 @@ bool isLevel(int difficultyMode) { return difficultyMode >= 0 && difficultyMode 
 
 } // namespace
 
-// The screen's first picture already shows the normal level, not the parts where they were built.
+// The screen's first picture already shows the starting level, not the parts where they were
+// built.
 void SliderAnimation::onCreate() {
     atOnce_ = true;
-    OnSliderValueChanged(kNormal);
+    OnSliderValueChanged(startLevel);
     atOnce_ = false;
 }
 
 void SliderAnimation::onStart() {
-    difficultySlider->setValue(kNormal);
+    difficultySlider->setValue(startLevel);
     difficultySlider->changed.connect(*this, [this](float value) { OnSliderValueChanged(value); });
     difficultySlider->holdChanged.connect(*this, [this](bool held) {
         if (!held) OnSliderPointerUp();
     });
-    OnSliderValueChanged(kNormal);
+    OnSliderValueChanged(startLevel);
 }
 
 void SliderAnimation::onDisable() {
-    OnSliderValueChanged(kNormal);
-    difficultySlider->setValue(kNormal);
+    OnSliderValueChanged(startLevel);
+    difficultySlider->setValue(startLevel);
 }
 
 void SliderAnimation::OnSliderValueChanged(float value) {

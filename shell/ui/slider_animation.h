@@ -25,10 +25,12 @@ struct SliderLook {
     /// Takes the second set of colours.
     Ref<Object> ButtonBottomImage;
     LevelColours levelGradientColors = kPlainColours;
+    /// The level that the slider shows at first, and again whenever this is disabled.
+    float startLevel = 1;
 };
 
 /// The look of the level slider: the level's name, its colour and a face that grows fiercer. The
-/// slider is at 1 at the start, and again whenever this is disabled.
+/// slider is at `startLevel` at the start, and again whenever this is disabled.
 class SliderAnimation : public With<SliderLook> {
 public:
     void OnSliderValueChanged(float value);

@@ -212,6 +212,15 @@ TEST_F(Carrom, TheComputerPlaysAtTheChosenLevel) {
     computer.Bot_pieceDistncehek();
     EXPECT_EQ(computer.selctedBlackPiece, &nearest.object());
     for (int i = 0; i < 20; ++i) EXPECT_LE(computer.choosePlace(-1, 1), 0);
+
+    rig.tapButton("Exit");
+    rig.open(kGame);
+    rig.tapButton("Play the computer");
+    rig.wait(0.6);
+    EXPECT_TRUE(rig.shows("Easy") && !rig.shows("Normal")) << "the slider starts at easy";
+    rig.tapButton("Play");
+    rig.wait(2.6);
+    EXPECT_EQ(black().carombot->Mode, Carom_botMode::Easy) << "and plays what it shows";
 }
 
 TEST_F(Carrom, WithOneCoinLeftTheComputerGoesForAReturnedQueen) {

@@ -67,7 +67,8 @@ TEST_F(DotsAndBoxes, OnlyAFinishedTapOnAFreeLineOnOnesOwnTurnDraws) {
     const Ref<BoardLine> answer = match().privousline;
     tap(12, kTop);
     EXPECT_TRUE(match().PlayerRedTurn) << "a line that is drawn already";
-    EXPECT_EQ(answer->LineImage->colour, kBlue);
+    EXPECT_EQ(match().privousline, answer);
+    EXPECT_EQ(answer->LineImage->colour, match().blackColor) << "but the latest line is no more";
     EXPECT_EQ(line(12, kTop).LineImage->colour, match().blackColor);
 }
 

@@ -322,10 +322,13 @@ TEST_F(SheepFight, TheLevelChosenInTheLobbyIsTheComputersInTheMatch) {
     EXPECT_EQ(GameManager_SheepFight::Modes, Difulty::Hard);
     rig.tapButton("Lobby");
     rig.step(2);
-    EXPECT_EQ(GameManager_SheepFight::Modes, Difulty::Normal) << "the lobby starts at the slider's";
+    EXPECT_EQ(GameManager_SheepFight::Modes, Difulty::Easy) << "the lobby starts at easy";
     rig.tapButton("Play the computer");
     rig.step(2);
-    EXPECT_TRUE(rig.shows("Normal"));
+    EXPECT_TRUE(rig.shows("Easy") && !rig.shows("Normal"));
+    rig.tapButton("Play");
+    rig.step(2);
+    EXPECT_EQ(GameManager_SheepFight::Modes, Difulty::Easy) << "an untouched slider";
 }
 
 } // namespace

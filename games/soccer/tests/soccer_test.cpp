@@ -167,11 +167,31 @@ TEST_F(Soccer, NothingLeavesTheFieldAtFullPowerAndEverythingComesToRest) {
             body->velocity =
                 47.0f * normalized(ball().position() + dice.inDisc() - body->position());
         rig.wait(0.5);
-        for (const Body* body : physics().bodies())
-            ASSERT_TRUE(withNets.contains(body->position())) << body->object().name;
+        for (const Body* body : physics().bodies()) {
+            const bool isBall = body->object().tag == kBallTag;
+            ASSERT_TRUE((isBall ? withNets : kField).contains(body->position()))
+                << body->object().name;
+        }
     }
     rig.wait(12);
     for (const Body* body : physics().bodies()) EXPECT_LT(body->speed(), 0.05f);
+}
+
+TEST_F(Soccer, ADiscKnockedAtItsGoalStaysOnTheFieldWhileTheBallGoesIn) {
+    begin(Mode::Two);
+    for (const Side side : {Side::Red, Side::Blue}) {
+        const char* team = side == Side::Red ? kRedTag : kBlueTag;
+        Body& keeper = disc(team, 0);
+        const Vec2 goal = goalCentreOf(side);
+        const Vec2 outwards{endOf(side), 0};
+        keeper.placeAtRest(goal - 4.0f * outwards + Vec2{0, -2});
+        ball().placeAtRest(goal - 4.0f * outwards + Vec2{0, 2});
+        for (Body* rolling : {&keeper, &ball()}) rolling->velocity = 9.0f * outwards;
+        ASSERT_TRUE(rig.waitUntil([] { return Match::goalHappened; }, 1)) << team;
+        rig.wait(0.5);
+        EXPECT_LE(dot(keeper.position() - goal, outwards), -kDiscRadius + 0.01f) << team;
+        rig.wait(4.5);
+    }
 }
 
 TEST_F(Soccer, TheBallDriftsOutOfACornerButNotOutOfTheGoalMouth) {
