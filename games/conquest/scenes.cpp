@@ -74,11 +74,12 @@ void buildMenu(Scene& scene) {
         menu->Pvp();
     };
     *level =
-        kit::menuWithLevels(kGame,
-                            {.howToPlay = "Drag from your land to send troops. Take every country.",
-                             .twoPlayers = holder.handler(&Gamestart::Pvp),
-                             .back = holder.handler(&Gamestart::Gotmenu)},
-                            playComputer)
+        kit::menuWithLevels(
+            kGame,
+            {.howToPlay = "Drag from your land to send troops. Leave the other side no country.",
+             .twoPlayers = holder.handler(&Gamestart::Pvp),
+             .back = holder.handler(&Gamestart::Gotmenu)},
+            playComputer)
             .slider;
 }
 
