@@ -4,8 +4,9 @@ foreach(game IN LISTS games)
   add_test(NAME play.${game} COMMAND playtest --game ${game})
   add_test(NAME monkey.${game} COMMAND playtest --game ${game} --monkey 20)
 endforeach()
-# A long hard match of territory conquest, which ends with the round's last country.
-add_test(NAME play.conquest.long COMMAND playtest --game conquest --mode hard --seeds 21-21)
+# A hard match of territory conquest in which the other side, once nearly beaten, used to hold out
+# for good.
+add_test(NAME play.conquest.long COMMAND playtest --game conquest --mode hard --seeds 7017-7017)
 
 # Every game in one run, twice over, mostly left by the exit at random moments.
 add_test(NAME tour COMMAND playtest --tour --seeds 1-1)

@@ -36,6 +36,7 @@ void PlayerControl::HandleTouches() {
                 DestroyLineRenderers(red, touch);
                 ClearAttackLists(touch.id);
             }
+            releaseClaim(touch);
             break;
         case Phase::Held: break;
         }
@@ -125,6 +126,13 @@ void PlayerControl::HandleTouchEnded(Vec2 point, const Touch& touch) {
     DestroyLineRenderers(false, touch);
     DestroyLineRenderers(true, touch);
     CheckCountryForAttackEnd(point, touch);
+    releaseClaim(touch);
+}
+
+void PlayerControl::releaseClaim(const Touch& touch) {
+    for (const bool red : {false, true}) {
+        if (match().touchOf(red) == touch.id) match().touchOf(red) = Touch::kNone;
+    }
 }
 
 void PlayerControl::DestroyLineRenderers(bool red, const Touch& touch) {

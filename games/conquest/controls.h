@@ -6,7 +6,8 @@ namespace vantorel::conquest {
 
 /// Turns touches into attacks. A touch that begins on one of a side's countries makes that finger
 /// the side's; dragging it over more of the side's countries gathers them, each with a line to the
-/// finger; releasing it over a country sends all their troops there. Both sides may drag at once.
+/// finger; releasing it over a country sends all their troops there, and the finger is nobody's
+/// again. Both sides may drag at once.
 class PlayerControl : public Component {
 public:
     void HandleTouches();
@@ -31,6 +32,11 @@ public:
 
     /// Sets a line's far end, and its arrow head there pointing away from the near end.
     static void stretch(Object& line, Vec2 end);
+
+private:
+    /// A side's claim ends with its touch: the system gives the number to a later touch, which
+    /// belongs to nobody until it begins on a country.
+    static void releaseClaim(const Touch& touch);
 };
 
 } // namespace vantorel::conquest

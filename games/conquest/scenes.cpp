@@ -50,6 +50,9 @@ constexpr int kLandOrder = 0;
 constexpr int kMarkerOrder = 2;
 constexpr int kUnitOrder = 5;
 constexpr int kLineOrder = 7;
+/// A country's troops stay readable under the columns that march over it and the lines drawn
+/// across it.
+constexpr int kTroopsOrder = 9;
 
 /// The hud, in pixels.
 constexpr Vec2 kExitAt{-480, 0};
@@ -71,11 +74,12 @@ void buildMenu(Scene& scene) {
         menu->Pvp();
     };
     *level =
-        kit::menuWithLevels(kGame,
-                            {.howToPlay = "Drag from your land to send troops. Take every country.",
-                             .twoPlayers = holder.handler(&Gamestart::Pvp),
-                             .back = holder.handler(&Gamestart::Gotmenu)},
-                            playComputer)
+        kit::menuWithLevels(
+            kGame,
+            {.howToPlay = "Drag from your land to send troops. Leave the other side no country.",
+             .twoPlayers = holder.handler(&Gamestart::Pvp),
+             .back = holder.handler(&Gamestart::Gotmenu)},
+            playComputer)
             .slider;
 }
 
@@ -148,7 +152,7 @@ country& addCountry(Object& map, const Territory& land, int index) {
             .add<Sprite>({.picture = markerOf(land.holder)});
     place.child({.name = "Anchor"});
     place.child({.name = "Launch"});
-    place.child({.name = "Troops", .at = kTroopsAt, .size = kTroopsBox, .order = kMarkerOrder})
+    place.child({.name = "Troops", .at = kTroopsAt, .size = kTroopsBox, .order = kTroopsOrder})
         .add<Label>({.size = kTroopsSize, .colour = kCream, .outline = 0.07f});
     std::vector<Vec2> glint = land.outline;
     for (Vec2& point : glint) point *= kGlintInset;

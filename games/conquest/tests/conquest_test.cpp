@@ -3,6 +3,7 @@
 #include "games/conquest/computer.h"
 #include "games/conquest/controls.h"
 #include "games/conquest/game.h"
+#include "games/conquest/maps.h"
 #include "games/conquest/match.h"
 #include "games/conquest/menus.h"
 #include "games/conquest/spare/first_controls.h"
@@ -214,7 +215,7 @@ TEST_F(Conquest, ADragGathersOwnCountriesAndTheReleaseSendsThemAll) {
     EXPECT_EQ(home.army, 10);
 }
 
-TEST_F(Conquest, EachSideDragsWithItsOwnFingerAndAClaimTakesTheNumberFromTheOther) {
+TEST_F(Conquest, EachSideDragsWithItsOwnFinger) {
     play(Mode::Two);
     country& red = owned(true);
     country& blue = owned(false);
@@ -234,14 +235,34 @@ TEST_F(Conquest, EachSideDragsWithItsOwnFingerAndAClaimTakesTheNumberFromTheOthe
     EXPECT_TRUE(match().blueotherattack.empty());
     EXPECT_EQ(match().redotherattack.size(), 1u);
     rig.lift(1);
-    rig.step();
+}
 
-    // Red's old finger number comes back to blue, which claims it: red's drag is over.
-    const int redFinger = match().redtouch;
-    dragOver(3, {&blue});
-    EXPECT_EQ(match().bluetouch, redFinger);
-    EXPECT_EQ(match().redtouch, Touch::kNone);
-    rig.lift(3);
+TEST_F(Conquest, ASidesClaimEndsWithItsTouch) {
+    play(Mode::Two);
+    // Open sea beside the land, where no touch claims anything.
+    const Vec2 sea =
+        camera().toScreen(match().countryobj->position() + Vec2{kLandHalfSize.x + 0.3f, 0});
+    ASSERT_EQ(colliderAt(camera().toWorld(sea)), nullptr);
+    for (const bool red : {true, false}) {
+        country& mine = owned(red);
+        country& theirs = owned(!red);
+        mine.army = theirs.army = 10;
+        dragOver(1, {&mine});
+        rig.lift(1);
+        rig.step();
+        EXPECT_EQ(match().touchOf(red), Touch::kNone) << red;
+
+        // The same finger number again, begun over the sea: the other person's drag over this
+        // side's country, let go on their own, takes nothing from this side.
+        rig.touch(1, sea);
+        rig.step();
+        dragOver(1, {&mine, &theirs});
+        rig.lift(1);
+        rig.step();
+        rig.wait(0.5);
+        EXPECT_EQ(mine.army, 10) << red;
+        EXPECT_TRUE(match().sourcesOf(red).empty()) << red;
+    }
 }
 
 TEST_F(Conquest, AgainstTheComputerBluesCountriesIgnoreTouches) {
