@@ -19,9 +19,41 @@ constexpr int kCheckPicturesEvery = 60;
 constexpr double kLeavingSeconds = 60;
 constexpr int kMonkeyFingers = 4;
 
-void mixInto(std::uint64_t& hash, float value) {
+void mixBits(std::uint64_t& hash, std::uint64_t bits) {
     constexpr std::uint64_t kPrime = 0x100000001B3;
-    hash = (std::rotl(hash, 5) ^ std::bit_cast<std::uint32_t>(value)) * kPrime;
+    hash = (std::rotl(hash, 5) ^ bits) * kPrime;
+}
+
+void mixInto(std::uint64_t& hash, float value) {
+    mixBits(hash, std::bit_cast<std::uint32_t>(value));
+}
+
+void mixInto(std::uint64_t& hash, double value) {
+    mixBits(hash, std::bit_cast<std::uint64_t>(value));
+}
+
+void mixInto(std::uint64_t& hash, std::string_view text) {
+    for (const char letter : text) mixBits(hash, static_cast<unsigned char>(letter));
+    mixBits(hash, text.size());
+}
+
+/// Everything of an object that a player could see change: where it is, how it is turned and
+/// sized, whether it is there at all, and its pictures and words.
+void mixObjectInto(std::uint64_t& hash, const Object& object) {
+    mixBits(hash, object.activeSelf() ? 1 : 0);
+    if (!object.activeSelf()) return;
+    const Vec3 position = object.localPosition3();
+    const Quat rotation = object.localRotation();
+    for (const float value : {position.x, position.y, position.z, rotation.w, rotation.x,
+                              rotation.y, rotation.z, object.scale().x, object.scale().y})
+        mixInto(hash, value);
+    for (const auto& component : object.components()) {
+        if (const auto* sprite = dynamic_cast<const Sprite*>(component.get())) {
+            mixInto(hash, sprite->picture);
+        } else if (const auto* label = dynamic_cast<const Label*>(component.get())) {
+            mixInto(hash, label->text);
+        }
+    }
 }
 
 } // namespace
@@ -96,9 +128,10 @@ void Trial::watchFrame(double milliseconds) {
     report_.seconds += clock().realDelta();
     if (std::exchange(loadsSeen_, scene().loads()) == scene().loads())
         report_.frameMs.push_back(milliseconds);
+    mixInto(report_.digest, clock().time());
     scene().root().walk([this](const Object& object) {
+        mixObjectInto(report_.digest, object);
         if (!object.active()) return false;
-        for (int axis = 0; axis < 3; ++axis) mixInto(report_.digest, object.localPosition3()[axis]);
         if (!std::isfinite(length(object.localPosition3())))
             report_.complaints.insert(object.name + " is nowhere");
         return true;
