@@ -100,7 +100,7 @@ Engine::Engine(Host host) {
 
 Engine::~Engine() {
     workers().waitForAll();
-    scene().tellAll([](Component& component) { component.onQuit(); });
+    scene().tellAll(Calls::kQuit, [](Component& component) { component.onQuit(); });
     scene().unload(true);
     store().flush();
     shared_.clear();
@@ -117,11 +117,11 @@ void Engine::frame() {
     run->captures.claim();
     stepPhysics();
     run->captures.deliver();
-    scene.tellAll([](Component& component) { component.onFrame(); });
+    scene.tellAll(Calls::kFrame, [](Component& component) { component.onFrame(); });
     scheduler().runCalls();
     tweens().advance();
     scheduler().runRoutines();
-    scene.tellAll([](Component& component) { component.onLateFrame(); });
+    scene.tellAll(Calls::kLateFrame, [](Component& component) { component.onLateFrame(); });
     scheduler().runEndOfFrame();
     mixer().update();
     scene.carryOutDestructions();
@@ -139,7 +139,8 @@ void Engine::stepPhysics() {
     constexpr double kRounding = 1e-9;
     run->unstepped += clock().exactDelta();
     for (; run->unstepped >= kStepSeconds - kRounding; run->unstepped -= kStepSeconds) {
-        scene().tellAll([](Component& component) { component.onPhysicsStep(); });
+        scene().tellAll(Calls::kPhysicsStep,
+                        [](Component& component) { component.onPhysicsStep(); });
         physics().step();
         scene().startNewcomers();
     }
@@ -160,8 +161,8 @@ void Engine::draw(DrawList& list, float pixel, double ahead) {
             list.background = *canvas->background;
         }
         if (seen.opacity <= 0 || !seen.toScreen.invertible()) continue;
-        seen.object->tell([&](const Component& component) {
-            const auto* drawable = dynamic_cast<const Drawable*>(&component);
+        seen.object->tell([&](Component& component) {
+            const auto* drawable = as<const Drawable>(component);
             if (!drawable) return;
             painter.begin(seen);
             drawable->draw(painter);
@@ -172,7 +173,7 @@ void Engine::draw(DrawList& list, float pixel, double ahead) {
 void Engine::setFocus(bool focused) {
     if (std::exchange(run->focused, focused) == focused) return;
     if (!focused) input().cancelAll();
-    scene().tellAll([focused](Component& component) { component.onFocus(focused); });
+    scene().tellAll(Calls::kFocus, [focused](Component& component) { component.onFocus(focused); });
 }
 
 bool Engine::focused() const { return members_->focused; }

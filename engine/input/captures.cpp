@@ -72,7 +72,7 @@ void Captures::cancelAll() {
 
 void Captures::press(const Touch& touch, Component& holder) {
     Capture& capture = captures_[touch.id] = {.holder = holder};
-    holder.object().tell([&](Component& listener) {
+    holder.object().tell(Calls::kPointer, [&](Component& listener) {
         capture.listeners.emplace_back(listener);
         listener.onPress(touch);
     });
@@ -98,7 +98,7 @@ void Captures::follow(const Touch& touch) {
         return follow(touch);
     }
     if (!touch.down()) return release(touch, touch.phase);
-    holder->object().tell([&](Component& listener) { listener.onDrag(touch); });
+    holder->object().tell(Calls::kPointer, [&](Component& listener) { listener.onDrag(touch); });
 }
 
 } // namespace vantorel

@@ -104,8 +104,9 @@ void Physics::raise(const PairKey& key, const Meeting& meeting, Change change) {
             (component.*kTriggerCalls[static_cast<int>(change)])(other);
         };
         const Body* body = own.body();
-        own.object().tell(call);
-        if (body && &body->object() != &own.object()) body->object().tell(call);
+        const Calls::Set listens = meeting.solid ? Calls::kContacts : Calls::kTriggers;
+        own.object().tell(listens, call);
+        if (body && &body->object() != &own.object()) body->object().tell(listens, call);
     };
     tellSide(*meeting.first, *meeting.second, 1);
     tellSide(*meeting.second, *meeting.first, -1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/core/signal.h"
 #include "engine/motion/routine.h"
@@ -11,6 +12,26 @@ class Collider;
 class Object;
 struct Contact;
 struct Touch;
+
+/// The calls that a component may override, as a set of bits. The engine makes each call only to
+/// the components whose class overrides it, so that one that does not listen costs nothing.
+struct Calls {
+    using Set = std::uint16_t;
+
+    static constexpr Set kPhysicsStep = 1 << 0;
+    static constexpr Set kFrame = 1 << 1;
+    static constexpr Set kLateFrame = 1 << 2;
+    static constexpr Set kContacts = 1 << 3;
+    static constexpr Set kTriggers = 1 << 4;
+    static constexpr Set kPointer = 1 << 5;
+    static constexpr Set kFocus = 1 << 6;
+    static constexpr Set kQuit = 1 << 7;
+    static constexpr Set kAll = 0xFF;
+
+    /// The calls that `T` overrides, or that one of its bases between it and `Component` does.
+    template <class T>
+    static constexpr Set of();
+};
 
 /// A piece of behaviour on an object. Override the calls that it needs.
 class Component : public Mortal {
@@ -85,6 +106,8 @@ private:
     void catchUp();
 
     Object* object_ = nullptr;
+    /// What it listens to; everything, until `Object::add` knows its class.
+    Calls::Set calls_ = Calls::kAll;
     std::uint32_t routineEpoch_ = 0;
     std::uint32_t callEpoch_ = 0;
     bool enabled_ = true;
@@ -94,6 +117,32 @@ private:
     bool started_ = false;
     bool dying_ = false;
 };
+
+template <class T>
+constexpr Calls::Set Calls::of() {
+    using C = Component;
+    // Taking a member's address names the class that declares it, so a call that nobody overrode
+    // is still `Component`'s.
+    const auto own = []<class Member, class Base>(Member, Base) {
+        return !std::is_same_v<Member, Base>;
+    };
+    Set set = 0;
+    if (own(&T::onPhysicsStep, &C::onPhysicsStep)) set |= kPhysicsStep;
+    if (own(&T::onFrame, &C::onFrame)) set |= kFrame;
+    if (own(&T::onLateFrame, &C::onLateFrame)) set |= kLateFrame;
+    if (own(&T::onContactEnter, &C::onContactEnter) || own(&T::onContactStay, &C::onContactStay) ||
+        own(&T::onContactExit, &C::onContactExit))
+        set |= kContacts;
+    if (own(&T::onTriggerEnter, &C::onTriggerEnter) || own(&T::onTriggerStay, &C::onTriggerStay) ||
+        own(&T::onTriggerExit, &C::onTriggerExit))
+        set |= kTriggers;
+    if (own(&T::onPress, &C::onPress) || own(&T::onDrag, &C::onDrag) ||
+        own(&T::onRelease, &C::onRelease))
+        set |= kPointer;
+    if (own(&T::onFocus, &C::onFocus)) set |= kFocus;
+    if (own(&T::onQuit, &C::onQuit)) set |= kQuit;
+    return set;
+}
 
 /// A component whose scene values are the fields of `Values`, so that a scene can set them by name:
 /// `object.add<Sprite>({.picture = "frog/fly"})`.

@@ -136,9 +136,10 @@ void Object::keepAcrossLoads() {
 
 bool Object::survivesLoads() const { return parent() ? parent_->survivesLoads() : kept_; }
 
-Component& Object::attach(std::unique_ptr<Component> component) {
+Component& Object::attach(std::unique_ptr<Component> component, Calls::Set calls) {
     Component& attached = *components_.emplace_back(std::move(component));
     attached.object_ = this;
+    attached.calls_ = calls;
     scene().enrol(attached);
     return attached;
 }

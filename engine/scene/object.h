@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -11,6 +13,29 @@
 #include "engine/scene/component.h"
 
 namespace vantorel {
+
+/// The component as a `T`, or null. A dynamic cast searches the class's bases by name, which is
+/// slow, so it is made once for each class of component, and then only the place of the `T` within
+/// it is looked up.
+template <class T>
+T* as(Component& component) {
+    struct Known {
+        const std::type_info* type;
+        std::optional<std::ptrdiff_t> offset;
+    };
+    static std::vector<Known> known;
+    const std::type_info* type = &typeid(component);
+    auto found = std::ranges::find(known, type, &Known::type);
+    if (found == known.end()) {
+        T* cast = dynamic_cast<T*>(&component);
+        const auto bytes = [](const void* pointer) { return static_cast<const char*>(pointer); };
+        known.push_back(
+            {type, cast ? std::optional(bytes(cast) - bytes(&component)) : std::nullopt});
+        return cast;
+    }
+    if (!found->offset) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(&component) + *found->offset);
+}
 
 /// How an object starts out. Positions are relative to its parent.
 struct Placing {
@@ -91,20 +116,21 @@ public:
 
     template <std::derived_from<Component> T, class... Args>
     T& add(Args&&... args) {
-        return static_cast<T&>(attach(std::make_unique<T>(std::forward<Args>(args)...)));
+        return static_cast<T&>(
+            attach(std::make_unique<T>(std::forward<Args>(args)...), Calls::of<T>()));
     }
     /// Adds a component with its scene values (see `With`).
     template <std::derived_from<Component> T>
     T& add(typename T::Options options) {
         auto component = std::make_unique<T>();
         static_cast<typename T::Options&>(*component) = std::move(options);
-        return static_cast<T&>(attach(std::move(component)));
+        return static_cast<T&>(attach(std::move(component), Calls::of<T>()));
     }
     /// Its first component of that type, or null.
     template <class T>
     T* find() const {
         for (const auto& component : components_) {
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            if (auto* found = as<T>(*component)) return found;
         }
         return nullptr;
     }
@@ -126,7 +152,7 @@ public:
         walk([&](Object& object) {
             if (!object.active()) return false;
             for (const auto& component : object.components_) {
-                if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+                if (auto* match = as<T>(*component)) found.push_back(match);
             }
             return true;
         });
@@ -134,10 +160,20 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     /// Calls `call` for each running component.
+    /// Calls `call` for each of its running components.
     template <class Call>
     void tell(Call&& call) {
         for (std::size_t i = 0, count = components_.size(); i < count; ++i) {
             if (components_[i]->running()) guarded([&] { call(*components_[i]); });
+        }
+    }
+    /// Calls `call` for each of its running components that listens to one of `calls`.
+    template <class Call>
+    void tell(Calls::Set calls, Call&& call) {
+        for (std::size_t i = 0, count = components_.size(); i < count; ++i) {
+            Component& component = *components_[i];
+            if ((component.calls_ & calls) != 0 && component.running())
+                guarded([&] { call(component); });
         }
     }
 
@@ -211,7 +247,7 @@ public:
 private:
     friend class Scene;
 
-    Component& attach(std::unique_ptr<Component> component);
+    Component& attach(std::unique_ptr<Component> component, Calls::Set calls);
     std::unique_ptr<Object> detach();
     void refreshActive();
     void moved();

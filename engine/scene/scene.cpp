@@ -63,8 +63,18 @@ void Scene::assemble(const Action& build) {
     }
 }
 
+const std::vector<Component*>& Scene::listenersTo(Calls::Set calls) const {
+    if (calls == Calls::kPhysicsStep) return stepListeners_;
+    if (calls == Calls::kFrame) return frameListeners_;
+    if (calls == Calls::kLateFrame) return lateFrameListeners_;
+    return components_;
+}
+
 void Scene::enrol(Component& component) {
     components_.push_back(&component);
+    if ((component.calls_ & Calls::kPhysicsStep) != 0) stepListeners_.push_back(&component);
+    if ((component.calls_ & Calls::kFrame) != 0) frameListeners_.push_back(&component);
+    if ((component.calls_ & Calls::kLateFrame) != 0) lateFrameListeners_.push_back(&component);
     component.unfinished_ = assembling_ > 0;
     if (component.unfinished_) unfinished_.push_back(&component);
     component.catchUp();
@@ -115,7 +125,9 @@ void Scene::remove(const std::vector<Ref<Object>>& objects, std::vector<Componen
         if (std::exchange(component->created_, false)) guarded([&] { component->onDestroy(); });
     }
 
-    std::erase_if(components_, [](Component* c) { return c->dying_ || c->object_->dying_; });
+    const auto gone = [](Component* c) { return c->dying_ || c->object_->dying_; };
+    for (auto* list : {&components_, &stepListeners_, &frameListeners_, &lateFrameListeners_})
+        std::erase_if(*list, gone);
     for (const Ref<Component>& component : loose) {
         if (!component) continue;
         std::erase_if(component->object_->components_,

@@ -92,14 +92,19 @@ private:
     void assemble(const Action& build);
     void enrol(Component& component);
     void startNewcomers();
-    /// Calls `call` for every running component that has had its first-frame call.
+    /// Calls `call` for every running component that listens to `calls` and has had its first-frame
+    /// call, in the order in which they were added.
     template <class Call>
-    void tellAll(Call&& call) {
-        for (std::size_t i = 0, count = components_.size(); i < count; ++i) {
-            Component& component = *components_[i];
-            if (component.running_ && component.started_) guarded([&] { call(component); });
+    void tellAll(Calls::Set calls, Call&& call) {
+        const std::vector<Component*>& listeners = listenersTo(calls);
+        for (std::size_t i = 0, count = listeners.size(); i < count; ++i) {
+            Component& component = *listeners[i];
+            if ((component.calls_ & calls) != 0 && component.running_ && component.started_)
+                guarded([&] { call(component); });
         }
     }
+    /// Those of `components_` that may listen to `calls`.
+    const std::vector<Component*>& listenersTo(Calls::Set calls) const;
     void carryOutDestructions();
     void carryOutLoad();
     void unload(bool survivorsToo);
@@ -107,6 +112,11 @@ private:
 
     Object root_;
     std::vector<Component*> components_;
+    // The components that listen to the calls of every frame or step, kept apart so that a frame
+    // costs nothing for those that do not.
+    std::vector<Component*> stepListeners_;
+    std::vector<Component*> frameListeners_;
+    std::vector<Component*> lateFrameListeners_;
     std::vector<Component*> unfinished_;
     std::vector<Ref<Component>> newcomers_;
     std::vector<Sentence> sentences_;

@@ -48,9 +48,9 @@ void mixObjectInto(std::uint64_t& hash, const Object& object) {
                               rotation.y, rotation.z, object.scale().x, object.scale().y})
         mixInto(hash, value);
     for (const auto& component : object.components()) {
-        if (const auto* sprite = dynamic_cast<const Sprite*>(component.get())) {
+        if (const auto* sprite = as<const Sprite>(*component)) {
             mixInto(hash, sprite->picture);
-        } else if (const auto* label = dynamic_cast<const Label*>(component.get())) {
+        } else if (const auto* label = as<const Label>(*component)) {
             mixInto(hash, label->text);
         }
     }
