@@ -171,6 +171,26 @@ TEST_F(Chess, TapsSelectMarkAndMove) {
     EXPECT_FALSE(scene().find("Splash"));
 }
 
+TEST_F(Chess, TheLastMoveStaysMarkedUntilTheNext) {
+    rig.enter(kGame, Mode::Easy);
+    tap({"e2", "e4"});
+    EXPECT_TRUE(BoardHighlights::Instance->showsLastMove(square("e2"), square("e4")));
+    const Position before = board().position;
+    ASSERT_TRUE(rig.waitUntil([&] { return board().isWhiteTurn; }, 2));
+    PieceId moved = 0;
+    while (moved < Position::kMostPieces &&
+           before[moved].current == board().position[moved].current)
+        ++moved;
+    ASSERT_LT(moved, Position::kMostPieces);
+    const Square from = before[moved].current;
+    const Square to = board().position[moved].current;
+    EXPECT_TRUE(BoardHighlights::Instance->showsLastMove(from, to)) << "the computer's move";
+    tap({"d2", "h5"});
+    EXPECT_TRUE(BoardHighlights::Instance->showsLastMove(from, to)) << "a tap that moves nothing";
+    board().setUp(Position::start(), true);
+    EXPECT_FALSE(BoardHighlights::Instance->showsLastMove(from, to));
+}
+
 TEST_F(Chess, StalemateLosesOnce) {
     rig.enter(kGame, Mode::Two);
     board().setUp(positionOf("7k/8/8/6Q1/8/8/8/K7"), true);
