@@ -22,6 +22,7 @@ void BoardHighlights::PlaceAllTiles() {
             }
         }
     }
+    for (const Template& mark : lastMoveTemplates) object().spawn(mark, {.active = false});
 }
 
 Object& BoardHighlights::tile(Mark mark, Square square) const {
@@ -29,7 +30,27 @@ Object& BoardHighlights::tile(Mark mark, Square square) const {
 }
 
 void BoardHighlights::DisableAllHighlights() {
-    for (Object* mark : object().children()) mark->setActive(false);
+    for (int index = 0; index < kBoardSize * kBoardSize * kMarks; ++index)
+        object().childAt(index).setActive(false);
+}
+
+void BoardHighlights::ShowLastMove(Square from, Square to) {
+    for (const bool end : {false, true}) {
+        Object& mark = lastMove(end);
+        mark.setPosition(placeOf(end ? to : from) + kJustAboveTheBoard);
+        mark.setActive(true);
+    }
+}
+
+void BoardHighlights::HideLastMove() {
+    for (const bool end : {false, true}) lastMove(end).setActive(false);
+}
+
+bool BoardHighlights::showsLastMove(Square from, Square to) const {
+    const auto shows = [](const Object& mark, Square square) {
+        return mark.active() && mark.localPosition3() == placeOf(square) + kJustAboveTheBoard;
+    };
+    return shows(lastMove(false), from) && shows(lastMove(true), to);
 }
 
 void BoardHighlights::HighlightPossibleMoves(const Position& position, const Chessman& selected,

@@ -33,6 +33,7 @@ void BoardManager::setUp(const Position& start, bool whiteToMove) {
     SelectedChessman = kNobody;
     notmoving = whiteToMove;
     over_ = false;
+    if (BoardHighlights::Instance) BoardHighlights::Instance->HideLastMove();
     for (PieceId id = 0; id < std::ssize(position.ActiveChessmans()); ++id) SpawnChessman(id);
     ChangeUIbasedOnTurn();
 }
@@ -108,6 +109,8 @@ void BoardManager::show(const State& move) {
     if (const PieceId rook = move.CastlingMove.id; rook != kNobody) {
         ActiveChessmans[rook]->setPosition(placeOf(position[rook].current));
     }
+    BoardHighlights::Instance->ShowLastMove(move.movedChessman.was.current,
+                                            position[mover].current);
     // Drawn last, so that a knight passes over the others.
     ActiveChessmans[mover]->setSiblingIndex(object().childCount());
     moveTo(*ActiveChessmans[mover], placeOf(position[mover].current), PawnsMovementSpeed);

@@ -22,9 +22,13 @@ struct Square {
     bool operator==(const Square&) const = default;
 };
 
-/// A set of squares, walked by x and within that by y.
+/// A set of squares, walked by x and within that by y: a bit to a square, square (x, y) being bit
+/// x * 8 + y.
 class Targets {
 public:
+    constexpr Targets() = default;
+    explicit constexpr Targets(std::uint64_t bits) : bits_(bits) {}
+
     void add(Square square) { bits_ |= bitOf(square); }
     bool contains(Square square) const { return square.onBoard() && (bits_ & bitOf(square)) != 0; }
     int count() const { return std::popcount(bits_); }
@@ -103,33 +107,53 @@ public:
     /// The legal targets of a piece. The position is as it was afterwards.
     Targets PossibleMoves(PieceId id);
     bool hasMove(bool white);
-    bool InDanger(const Chessman& chessman) const {
-        return attackerOf(chessman.current, chessman.isWhite).has_value();
-    }
+    bool InDanger(const Chessman& chessman) const;
     /// The square of the first enemy of that side found to attack `square`.
     std::optional<Square> attackerOf(Square square, bool white) const;
 
     State Move(PieceId id, Square to);
     void Undo(const State& state);
+    /// What `balance` would be after moving to one of the piece's targets, without moving.
+    int balanceAfter(PieceId id, Square to) const;
 
     bool operator==(const Position&) const = default;
 
 private:
-    /// Whether the piece's own king would be attacked after the move.
+    /// A set of squares, in the layout of `Targets`.
+    using Bits = std::uint64_t;
+
+    /// Whether the piece's own king would be attacked after the move, played in full.
     bool KingInDanger(PieceId id, Square to);
+    /// Of those targets, the ones after which the piece's own king is not attacked, each move
+    /// played to see.
+    Bits played(PieceId id, Bits targets);
+    /// Whether the king would be attacked after a move that neither castles nor lands on the en
+    /// passant square, worked out on the bits alone; `to` may hold an enemy.
+    bool leavesKingAttacked(PieceId id, int from, int to) const;
+    /// Whether an enemy of that side among `enemies` attacks the square, with `occupied` in the
+    /// way.
+    bool attacked(int square, bool white, Bits occupied, Bits enemies) const;
     bool KnightThreat(Square square, bool white) const {
         return holdsEnemy(square, white, Kind::Knight);
     }
     bool holdsEnemy(Square square, bool white, Kind kind) const;
-    /// Adds `to` if the move is legal. Returns whether a ray may go on past it.
+    /// The squares that the piece reaches by its way of moving, its own pieces' squares left out,
+    /// and before its king is thought of. Castling is not among them.
+    Bits reach(const Chessman& piece) const;
+    /// Adds `to` if the move is legal, playing it to see. Returns whether a ray may go on past it.
     bool tryStep(PieceId id, Square to, Targets& targets);
-    void addPawnMoves(PieceId id, Targets& targets);
     void CheckCastlingMoves(PieceId id, Targets& targets);
-    /// Replaces a piece, keeping the board and the balance in step.
+    /// Replaces a piece, keeping the board, its bits and the balance in step.
     void put(PieceId id, const Chessman& chessman);
+    Bits occupied() const { return sides_[0] | sides_[1]; }
+    Bits side(bool white) const { return sides_[white ? 0 : 1]; }
 
     std::array<Chessman, kMostPieces> pieces_{};
     std::array<std::array<std::int8_t, kBoardSize>, kBoardSize> Chessmans{};
+    /// The squares of white's pieces, then of black's.
+    std::array<Bits, 2> sides_{};
+    /// The squares of each kind's pieces, both sides'.
+    std::array<Bits, kKinds> kinds_{};
     int count_ = 0;
     PieceId WhiteKing = 0;
     PieceId BlackKing = 0;

@@ -11,7 +11,7 @@ constexpr Colour kLightSquare = kCream;
 constexpr Colour kDarkSquare = rgb(0xB3A8F5);
 constexpr Colour kPurple = rgb(0xA64DFF);
 
-enum Order { kFrame, kTiles, kMarkOrder, kSplashes, kPieces };
+enum Order { kFrame, kTiles, kLastMoveOrder, kMarkOrder, kSplashes, kPieces };
 
 void buildModeMenu(Scene& scene) {
     scene.add<MainMenu_Chess>();
@@ -98,6 +98,16 @@ void addBoard(Scene& scene) {
                                      .radius = 0.1f,
                                      .outline = 0.08f,
                                      .outlineColour = rgb(0xC2261F)})};
+    // A soft green that the board uses nowhere else: paler where the piece left, fuller where it
+    // stands now.
+    for (const bool to : {false, true}) {
+        marks.lastMoveTemplates[to] =
+            [look = flatShape(1, {.colour = kGreen.lighter(to ? 0.5f : 0.72f), .radius = 0.1f})](
+                Object& mark) {
+                look(mark);
+                mark.order = kLastMoveOrder - kMarkOrder;
+            };
+    }
 }
 
 Object& addResult(Side winner) {

@@ -15,8 +15,16 @@ constexpr int kDecisiveLead = 290;
 
 Search::Search(const Position& position, int plies, Random& order)
     : position_(position), plies_(plies) {
-    std::iota(order_.begin(), order_.end(), 0);
-    order.shuffle(order_);
+    std::array<PieceId, Position::kMostPieces> shuffled{};
+    std::iota(shuffled.begin(), shuffled.end(), 0);
+    order.shuffle(shuffled);
+    // Each side's pieces in that order. One that is off the board now stays off throughout.
+    for (const PieceId id : shuffled) {
+        if (id >= std::ssize(position.ActiveChessmans()) || !position[id].current.onBoard())
+            continue;
+        Side& side = sides_[position[id].isWhite ? 0 : 1];
+        side.pieces[side.count++] = id;
+    }
 }
 
 int Search::Think() { return AlphaBeta(plies_, true, kBlackHasLost, kWhiteHasLost); }
@@ -37,12 +45,18 @@ int Search::search(int depth, bool isMax, int alpha, int beta) {
     if (depth <= 0 || (!root && isGameOver())) return StaticEvaluationFunction();
 
     int best = isMax ? kBlackHasLost : kWhiteHasLost;
-    for (const PieceId id : order_) {
-        if (position_[id].isWhite == isMax) continue;
+    const Side& side = sides_[isMax ? 1 : 0];
+    for (const PieceId id : std::span(side.pieces).first(side.count)) {
         for (const Square to : position_.PossibleMoves(id)) {
-            const State state = position_.Move(id, to);
-            const int value = search<kCuts>(depth - 1, !isMax, alpha, beta);
-            position_.Undo(state);
+            int value = 0;
+            if (depth == 1) {
+                // The position after the move is not searched, but only counted.
+                value = position_.balanceAfter(id, to);
+            } else {
+                const State state = position_.Move(id, to);
+                value = search<kCuts>(depth - 1, !isMax, alpha, beta);
+                position_.Undo(state);
+            }
 
             const bool better = isMax ? value > best : value < best;
             if (better) best = value;

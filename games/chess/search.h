@@ -30,7 +30,13 @@ private:
 
     Position position_;
     int plies_;
-    std::array<PieceId, Position::kMostPieces> order_{};
+    /// The pieces of one side that are on the board, in the order that they are tried.
+    struct Side {
+        std::array<PieceId, Position::kMostPieces> pieces{};
+        int count = 0;
+    };
+    /// White's, then black's.
+    std::array<Side, 2> sides_{};
 };
 
 } // namespace vantorel::chess

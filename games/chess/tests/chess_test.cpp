@@ -5,6 +5,7 @@
 #include "games/chess/menus.h"
 #include "games/chess/search.h"
 #include "games/chess/spare/scene_steps.h"
+#include "games/chess/tests/reference.h"
 #include "tools/rig/rig.h"
 
 namespace vantorel::chess {
@@ -93,6 +94,50 @@ TEST(ChessSearch, MovesEvenWhenFarBehindOrLost) {
     EXPECT_NE(behind.NPCSelectedChessman, kNobody);
 }
 
+// Random games, half of them with black playing as the computer does at hard, held against the
+// plain form of the board and the search: every target of every piece, and at each of black's turns
+// the move chosen at each level, its value and the draws that it took.
+TEST(ChessSearch, ChoosesAsThePlainSearchDoes) {
+    constexpr int kGames = 4;
+    constexpr int kPlies = 40;
+    for (int game = 0; game < kGames; ++game) {
+        Random dice(static_cast<std::uint64_t>(game));
+        Position quick = Position::start();
+        reference::Position plain;
+        for (const Chessman& piece : quick.ActiveChessmans()) plain.add(piece);
+        bool white = true;
+        for (int ply = 0; ply < kPlies; ++ply) {
+            SCOPED_TRACE(testing::Message() << "game " << game << ", ply " << ply);
+            std::vector<std::pair<PieceId, Square>> moves;
+            for (PieceId id = 0; id < std::ssize(quick.ActiveChessmans()); ++id) {
+                ASSERT_EQ(quick.PossibleMoves(id), plain.PossibleMoves(id)) << "piece " << id;
+                if (quick[id].isWhite != white) continue;
+                for (const Square to : quick.PossibleMoves(id)) moves.emplace_back(id, to);
+            }
+            ASSERT_EQ(quick.balance(), plain.balance());
+            ASSERT_EQ(quick.InDanger(quick.king(white)), plain.InDanger(plain.king(white)));
+            if (moves.empty()) break;
+            auto [id, to] = dice.pick(moves);
+            if (!white) {
+                for (const int plies : {1, 3, 4}) {
+                    Random quickDraws(static_cast<std::uint64_t>(ply)), plainDraws = quickDraws;
+                    Search search(quick, plies, quickDraws);
+                    reference::Search reference(plain, plies, plainDraws);
+                    EXPECT_EQ(search.Think(), reference.Think()) << plies << " plies";
+                    EXPECT_EQ(search.NPCSelectedChessman, reference.NPCSelectedChessman);
+                    EXPECT_EQ(search.move, reference.move);
+                    EXPECT_EQ(quickDraws.below(1 << 30), plainDraws.below(1 << 30));
+                    if (plies == 4 && game % 2 == 1)
+                        std::tie(id, to) = std::pair(search.NPCSelectedChessman, search.move);
+                }
+            }
+            quick.Move(id, to);
+            plain.Move(id, to);
+            white = !white;
+        }
+    }
+}
+
 class Chess : public testing::Test {
 protected:
     static BoardManager& board() { return *BoardManager::Instance; }
@@ -124,6 +169,26 @@ TEST_F(Chess, TapsSelectMarkAndMove) {
     EXPECT_TRUE(scene().find("Splash"));
     rig.wait(2.1);
     EXPECT_FALSE(scene().find("Splash"));
+}
+
+TEST_F(Chess, TheLastMoveStaysMarkedUntilTheNext) {
+    rig.enter(kGame, Mode::Easy);
+    tap({"e2", "e4"});
+    EXPECT_TRUE(BoardHighlights::Instance->showsLastMove(square("e2"), square("e4")));
+    const Position before = board().position;
+    ASSERT_TRUE(rig.waitUntil([&] { return board().isWhiteTurn; }, 2));
+    PieceId moved = 0;
+    while (moved < Position::kMostPieces &&
+           before[moved].current == board().position[moved].current)
+        ++moved;
+    ASSERT_LT(moved, Position::kMostPieces);
+    const Square from = before[moved].current;
+    const Square to = board().position[moved].current;
+    EXPECT_TRUE(BoardHighlights::Instance->showsLastMove(from, to)) << "the computer's move";
+    tap({"d2", "h5"});
+    EXPECT_TRUE(BoardHighlights::Instance->showsLastMove(from, to)) << "a tap that moves nothing";
+    board().setUp(Position::start(), true);
+    EXPECT_FALSE(BoardHighlights::Instance->showsLastMove(from, to));
 }
 
 TEST_F(Chess, StalemateLosesOnce) {
