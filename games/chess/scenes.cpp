@@ -41,7 +41,7 @@ Template piece(Kind kind, Side side) {
     return [=](Object& object) {
         layFlat(object);
         // The computer has no seat, so its pieces face the one person too.
-        if (!MainMenu_Chess::AI_mode) object.turn(facing(side));
+        object.turn(kit::readingAngle(side));
         object.setSize(Vec2{0.98f});
         object.add<Sprite>(
             {.picture = painted(kPiecePictures[static_cast<int>(kind)], colourOf(side))});
@@ -129,6 +129,7 @@ void addPauseMenu(Scene& scene) {
 }
 
 void buildMatch(Scene& scene) {
+    kit::seat({.blue = !MainMenu_Chess::AI_mode});
     Object& hud = addCanvas();
     const kit::TurnBanners turns = kit::turnBanners(hud, 660);
     kit::exitButton(hud, {-432, 836}, Timer_Chess::ExitButton);
