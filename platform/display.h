@@ -23,16 +23,19 @@ public:
     /// Throws when there is no display.
     Display(Font& font, const Options& options);
 
-    /// Draws the game as it is, `ahead` real seconds after its last logic frame.
-    void draw(Engine& engine, double ahead = 0);
-    /// Shows what was drawn.
+    /// Draws the game as it is, `ahead` real seconds after its last logic frame. Only what changed
+    /// since the last picture is drawn again; returns false when nothing did.
+    bool draw(Engine& engine, double ahead = 0);
+    /// Shows what was drawn, if anything is new.
     void present();
+    /// Has the next picture drawn whole, as when the desktop has lost what the window showed.
+    void redrawAll() { redrawAll_ = true; }
     /// Seconds from one refresh of the monitor to the next.
     double refreshSeconds() const;
 
     /// What was drawn, as RGBA bytes.
-    Surface capture() const;
-    void savePng(const std::string& path) const;
+    Surface capture();
+    void savePng(const std::string& path);
     std::size_t textureCount() const { return textures_.count(); }
 
     /// The point of the game's screen under a point of the window, given as shares of its size.
@@ -54,20 +57,49 @@ private:
     /// Device pixels per logical pixel.
     float scale() const;
     void turnWindow();
-    void drawBatches();
+
+    /// A batch on the window, in device pixels: its clip, and the part of that which it covers.
+    struct Placed {
+        SDL_Rect clip;
+        SDL_Rect covered;
+    };
+    /// A picture of the game as it is handed to the renderer.
+    struct Picture {
+        DrawList list;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<Placed> batches;
+        /// How the screen lay in the window; a picture is no guide to one of another layout.
+        glm::ivec2 output{};
+        bool turned = false;
+    };
+
+    /// Fills `next_` from its list.
+    void place();
+    /// The part of the window in which `next_` may differ from `shown_`; empty if none.
+    SDL_Rect changedArea() const;
+    /// Draws `area` of `shown_` on the renderer's target.
+    void paint(const SDL_Rect& area);
+    /// A texture the size of the window that keeps the picture between frames, made anew when
+    /// the window's size changes. Null where the renderer cannot draw into a texture.
+    SDL_Texture* canvas();
 
     Video video_;
     Owned<SDL_Window, SDL_DestroyWindow> window_;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     Textures textures_;
-    DrawList list_;
-    std::vector<SDL_Vertex> vertices_;
+    Picture next_;
+    /// The picture last drawn.
+    Picture shown_;
     std::vector<int> indices_;
+    Owned<SDL_Texture, SDL_DestroyTexture> canvas_;
+    /// Whether the canvas holds `shown_`, or only the window does.
+    bool canvasCurrent_ = false;
+    bool unpresented_ = false;
+    bool redrawAll_ = true;
     bool offscreen_;
     bool turns_;
     bool landscape_ = false;
     int loadsSeen_ = 0;
-    bool drawnBefore_ = false;
 };
 
 } // namespace vantorel

@@ -49,8 +49,7 @@ void MainLoop::run() {
         const Seconds elapsed = now - std::exchange(last, now);
         if (minimised_) continue;
         advance(elapsed.count());
-        display_.draw(engine_, owed_);
-        display_.present();
+        if (display_.draw(engine_, owed_)) display_.present();
         // Where presenting does not wait for the monitor, this keeps the loop from spinning.
         std::this_thread::sleep_until(now + Seconds(0.9 * display_.refreshSeconds()));
     }
@@ -120,6 +119,7 @@ void MainLoop::takeWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED: engine_.setFocus(true); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: engine_.setFocus(false); break;
+    case SDL_WINDOWEVENT_EXPOSED: display_.redrawAll(); break;
     case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_MAXIMIZED:

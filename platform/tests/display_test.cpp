@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <cstring>
+#include <functional>
+
 #include "engine/engine.h"
 #include "platform/main_loop.h"
 
@@ -100,6 +103,67 @@ TEST_F(OnDisplay, DrawsAFrameOfManyNewPicturesWithEachRasterisedOnce) {
     draw();
     EXPECT_EQ(display.textureCount(), 4u);
     EXPECT_EQ(engine.faults().size(), 1u) << "the missing picture is reported once";
+}
+
+// Each change is drawn again only where it shows, and the picture must come out as a window drawn
+// whole would show it.
+TEST_F(OnDisplay, RedrawsOnlyWhatChangedAndShowsWhatAWholeDrawingWould) {
+    Object& backdrop = addCanvas().child({.size = {1080, 1920}});
+    backdrop.add<Sprite>({.picture = "shell/dot", .tile = {110, 110}});
+    Object& piece = scene().create({.at = {-1, 1}, .size = {1.5f, 1.5f}});
+    piece.add<Sprite>({.picture = painted("shell/stick_handle", kPureRed)});
+    Object& tile = scene().create({.at = {1, -2}, .size = {2, 1}});
+    auto& paint = tile.add<Shape>({.colour = kPureGreen, .radius = 0.3f});
+    auto& label = addCanvas().child({.at = {0, 600}}).add<Label>({.text = "One", .size = 90});
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"a piece moves over another",
+         [&] {
+             piece.setPosition({0.6f, -1.7f});
+         }},
+        {"a colour changes", [&] { paint.colour = kPureBlue; }},
+        {"a text changes", [&] { label.text = "Two"; }},
+        {"two things far apart change",
+         [&] {
+             piece.setPosition({-1, 1});
+             label.text = "Three";
+         }},
+        {"a thing goes", [&] { tile.setActive(false); }},
+        {"a thing comes", [&] { tile.setActive(true); }},
+    };
+    draw();
+    for (const auto& [change, make] : changes) {
+        make();
+        draw();
+        Display whole{font, {.offscreen = glm::ivec2{400, 480}}};
+        whole.draw(engine);
+        const Surface expected = whole.capture();
+        EXPECT_EQ(std::memcmp(picture->pixels, expected->pixels, picture->pitch * picture->h), 0)
+            << change;
+    }
+    EXPECT_TRUE(engine.faults().empty());
+}
+
+TEST_F(OnDisplay, DrawsAStillPictureOnceAndKeepsItsPictures) {
+    scene().create({.size = {2, 2}}).add<Sprite>({.picture = "shell/star"});
+    Object& mover = scene().create({.at = {0, 3}, .size = {1, 1}});
+    mover.add<Shape>({.colour = kPureRed});
+    engine.frame();
+    EXPECT_TRUE(display.draw(engine));
+    const Surface drawn = display.capture();
+    display.present();
+    engine.frame();
+    EXPECT_FALSE(display.draw(engine)) << "nothing changed";
+    const Surface shown = display.capture();
+    EXPECT_EQ(std::memcmp(drawn->pixels, shown->pixels, drawn->pitch * drawn->h), 0)
+        << "what is shown can still be read back";
+    // Pictures on the screen stay, however long others are drawn again around them.
+    const std::size_t pictures = display.textureCount();
+    for (int frame = 0; frame < 700; ++frame) {
+        mover.move({0.001f, 0});
+        engine.frame();
+        EXPECT_TRUE(display.draw(engine));
+    }
+    EXPECT_EQ(display.textureCount(), pictures);
 }
 
 TEST_F(OnDisplay, TurnsTheWindowForLandscape) {
