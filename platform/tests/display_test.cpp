@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <chrono>
 #include <cstring>
 #include <functional>
+#include <thread>
 
 #include "engine/engine.h"
 #include "platform/main_loop.h"
@@ -164,6 +166,30 @@ TEST_F(OnDisplay, DrawsAStillPictureOnceAndKeepsItsPictures) {
         EXPECT_TRUE(display.draw(engine));
     }
     EXPECT_EQ(display.textureCount(), pictures);
+}
+
+// A frame whose picture has not changed waits for the next logic frame, or for an event, which
+// it answers at once.
+TEST_F(OnDisplay, WaitsForAnEventOrTheNextFrameWithoutSpinning) {
+    clock().frameRate = 1;
+    const auto cpuTime = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+    };
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double cpuStart = cpuTime();
+    std::jthread closer([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        SDL_Event quit{.type = SDL_QUIT};
+        SDL_PushEvent(&quit);
+    });
+    loop.run();
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double cpu = cpuTime() - cpuStart;
+    EXPECT_LT(wall, 0.8) << "the event ends the wait for a frame due a second on";
+    EXPECT_LT(cpu, wall / 2);
 }
 
 TEST_F(OnDisplay, TurnsTheWindowForLandscape) {
