@@ -15,8 +15,6 @@ constexpr float kDesktopShare = 0.9f;
 constexpr int kSmallestSide = 180;
 /// Pictures of the game that a texture may sit out before it is freed.
 constexpr int kTexturePatience = 600;
-/// The share of the window from which a change is drawn straight onto it, whole.
-constexpr float kMostOfTheWindow = 0.5f;
 
 /// `size`, scaled down if the desktop is too small for it.
 glm::ivec2 fittedToDesktop(Vec2 size) {
@@ -59,38 +57,19 @@ SDL_Color toBytes(Colour colour) {
     return {byte(colour.r), byte(colour.g), byte(colour.b), byte(colour.a)};
 }
 
-bool sameVertex(const Vertex& one, const Vertex& other) {
-    return one.position == other.position && one.colour == other.colour && one.uv == other.uv;
-}
-
-/// Whether two batches, each of its own list, draw exactly the same.
-bool sameBatch(const DrawList& one, const Batch& a, const DrawList& other, const Batch& b) {
-    if (a.count != b.count || a.clip != b.clip || a.texture != b.texture) return false;
-    for (int i = 0; i < a.count; ++i) {
-        if (!sameVertex(one.vertices[one.indices[a.first + i]],
-                        other.vertices[other.indices[b.first + i]])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-/// Whether two lists are the same to the last vertex, which is quicker to find out than how they
-/// differ, and is what a still picture gives frame after frame.
-bool sameList(const DrawList& one, const DrawList& other) {
-    const auto sameBatches = [](const Batch& a, const Batch& b) {
+/// Whether two pictures are the same to the last vertex.
+bool samePicture(const DrawList& one, const DrawList& other) {
+    const auto sameVertex = [](const Vertex& a, const Vertex& b) {
+        return a.position == b.position && a.colour == b.colour && a.uv == b.uv;
+    };
+    const auto sameBatch = [](const Batch& a, const Batch& b) {
         return a.first == b.first && a.count == b.count && a.clip == b.clip &&
                a.texture == b.texture;
     };
-    return one.indices == other.indices &&
+    return one.screenSize == other.screenSize && one.background == other.background &&
+           one.indices == other.indices &&
            std::ranges::equal(one.vertices, other.vertices, sameVertex) &&
-           std::ranges::equal(one.batches, other.batches, sameBatches);
-}
-
-void grow(SDL_Rect& area, const SDL_Rect& more) {
-    SDL_Rect both{};
-    SDL_UnionRect(&area, &more, &both);
-    area = both;
+           std::ranges::equal(one.batches, other.batches, sameBatch);
 }
 
 } // namespace
@@ -118,40 +97,18 @@ Display::Display(Font& font, const Options& options)
 
 bool Display::draw(Engine& engine, double ahead) {
     turnWindow();
-    engine.draw(next_.list, 1 / scale(), ahead);
-    next_.output = outputSize();
-    next_.turned = turnsPicture();
-    const bool anew = std::exchange(redrawAll_, false) || next_.output != shown_.output ||
-                      next_.turned != shown_.turned ||
-                      next_.list.background != shown_.list.background;
-    if (!anew && sameList(next_.list, shown_.list)) return false;
-    place();
-    const SDL_Rect whole{0, 0, next_.output.x, next_.output.y};
-    SDL_Rect area = anew ? whole : changedArea();
-    if (SDL_RectEmpty(&area)) return false;
-    const bool first = shown_.output == glm::ivec2{};
-    std::swap(next_, shown_);
-
-    // The first picture is the one that a person waits for at start, and the only one with every
-    // picture new; later scenes bring few enough to make one after another. Rasterising on other
-    // threads costs memory that those threads' heaps keep for the rest of the run.
-    if (first) textures_.prepare(shown_.list.batches, scale());
-    // Copying the canvas to the window costs about as much as drawing a plain screen, so a
-    // picture that changes nearly all over is drawn on the window straight away.
-    const bool most = static_cast<float>(area.w * area.h) >=
-                      kMostOfTheWindow * static_cast<float>(whole.w * whole.h);
-    SDL_Texture* kept = most ? nullptr : canvas();
-    if (kept) {
-        if (!canvasCurrent_) area = whole;
-        SDL_SetRenderTarget(renderer_.get(), kept);
-        paint(area);
-        SDL_SetRenderTarget(renderer_.get(), nullptr);
-        SDL_RenderSetClipRect(renderer_.get(), nullptr);
-        SDL_RenderCopy(renderer_.get(), kept, nullptr, nullptr);
-    } else {
-        paint(whole);
-    }
-    canvasCurrent_ = kept != nullptr;
+    engine.draw(list_, 1 / scale(), ahead);
+    const glm::ivec2 output = outputSize();
+    const bool turned = turnsPicture();
+    // Under a software renderer drawing the picture is most of what the program costs, and a
+    // player who is thinking looks at the same one for many frames.
+    const bool forced = std::exchange(redrawAll_, false);
+    if (!forced && output == shownOutput_ && turned == shownTurned_ && samePicture(list_, shown_))
+        return false;
+    std::swap(list_, shown_);
+    shownOutput_ = output;
+    shownTurned_ = turned;
+    paint();
     unpresented_ = true;
     // A new scene keeps only what it shows itself.
     const bool newScene = std::exchange(loadsSeen_, scene().loads()) != scene().loads();
@@ -159,126 +116,56 @@ bool Display::draw(Engine& engine, double ahead) {
     return true;
 }
 
-void Display::place() {
-    const Vec2 centre = Vec2(next_.output) / 2.0f;
+void Display::paint() {
+    const SDL_Color background = toBytes(shown_.background);
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer_.get(), background.r, background.g, background.b,
+                           SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_.get());
+    // The first picture is the one that a person waits for at start, and the only one with every
+    // picture new; later scenes bring few enough to make one after another. Rasterising on other
+    // threads costs memory that those threads' heaps keep for the rest of the run.
+    if (!std::exchange(drawnBefore_, true)) textures_.prepare(shown_.batches, scale());
+    drawBatches();
+}
+
+void Display::drawBatches() {
+    const Vec2 centre = outputSize() / 2.0f;
     const float pixels = scale();
+    const bool turned = turnsPicture();
     const auto toOutput = [&](Vec2 point) {
-        const Vec2 upright = next_.turned ? Vec2{-point.y, point.x} : point;
+        const Vec2 upright = turned ? Vec2{-point.y, point.x} : point;
         return centre + Vec2{upright.x, -upright.y} * pixels;
     };
 
-    next_.vertices.clear();
-    for (const Vertex& vertex : next_.list.vertices) {
+    vertices_.clear();
+    for (const Vertex& vertex : shown_.vertices) {
         const Vec2 place = toOutput(vertex.position);
-        next_.vertices.push_back({{place.x, place.y},
-                                  toBytes(vertex.colour),
-                                  {clamp01(vertex.uv.x), clamp01(vertex.uv.y)}});
+        vertices_.push_back({{place.x, place.y},
+                             toBytes(vertex.colour),
+                             {clamp01(vertex.uv.x), clamp01(vertex.uv.y)}});
     }
-    next_.batches.clear();
-    for (const Batch& batch : next_.list.batches) {
+    for (const Batch& batch : shown_.batches) {
+        const bool plain = batch.texture.kind == Texture::Kind::Plain;
+        SDL_Texture* texture = plain ? nullptr : textures_.get(batch.texture, pixels);
+        if (batch.count == 0 || (!plain && !texture)) continue;
+
         const Rect area = batch.clip.value_or(screen().rect());
         const Vec2 one = toOutput(screen().rect().clamp(area.at({0, 1})));
         const Vec2 other = toOutput(screen().rect().clamp(area.at({1, 0})));
         const glm::ivec2 from = glm::round(glm::min(one, other));
         const glm::ivec2 to = glm::round(glm::max(one, other));
-        Placed& placed = next_.batches.emplace_back();
-        placed.clip = {from.x, from.y, to.x - from.x, to.y - from.y};
-        placed.covered = {};
-        if (batch.count == 0) continue;
-        // A pixel is drawn where its centre lies in a triangle, so the box of the corners, with a
-        // pixel to spare, holds every pixel that the batch touches.
-        Vec2 low{std::numeric_limits<float>::max()};
-        Vec2 high{std::numeric_limits<float>::lowest()};
-        for (const int index : std::span(next_.list.indices).subspan(batch.first, batch.count)) {
-            const SDL_FPoint point = next_.vertices[index].position;
-            low = glm::min(low, Vec2{point.x, point.y});
-            high = glm::max(high, Vec2{point.x, point.y});
-        }
-        const glm::ivec2 corner = glm::floor(low) - 1.0f;
-        const glm::ivec2 farCorner = glm::ceil(high) + 1.0f;
-        const SDL_Rect box{corner.x, corner.y, farCorner.x - corner.x, farCorner.y - corner.y};
-        SDL_IntersectRect(&box, &placed.clip, &placed.covered);
-    }
-}
-
-// The batches that both pictures share at their start and at their end are matched up, and so are
-// those between them where each picture has as many. A pixel that no unmatched batch covers, in
-// either picture, is painted by the same batches in the same order, and so comes out the same.
-SDL_Rect Display::changedArea() const {
-    const std::vector<Batch>& now = next_.list.batches;
-    const std::vector<Batch>& was = shown_.list.batches;
-    const auto same = [&](std::size_t i, std::size_t j) {
-        return sameBatch(next_.list, now[i], shown_.list, was[j]);
-    };
-    const std::size_t shorter = std::min(now.size(), was.size());
-    std::size_t front = 0;
-    while (front < shorter && same(front, front)) ++front;
-    std::size_t back = 0;
-    while (back < shorter - front && same(now.size() - 1 - back, was.size() - 1 - back)) ++back;
-
-    SDL_Rect area{};
-    const std::size_t nowEnd = now.size() - back;
-    const std::size_t wasEnd = was.size() - back;
-    for (std::size_t i = front; i < std::max(nowEnd, wasEnd); ++i) {
-        if (nowEnd == wasEnd && same(i, i)) continue;
-        if (i < nowEnd) grow(area, next_.batches[i].covered);
-        if (i < wasEnd) grow(area, shown_.batches[i].covered);
-    }
-    return area;
-}
-
-void Display::paint(const SDL_Rect& area) {
-    SDL_Renderer* renderer = renderer_.get();
-    const SDL_Color background = toBytes(shown_.list.background);
-    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
-    if (area.x == 0 && area.y == 0 && area.w == shown_.output.x && area.h == shown_.output.y) {
-        SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_RenderClear(renderer);
-    } else {
-        SDL_RenderSetClipRect(renderer, &area);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer, &area);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    }
-
-    const float pixels = scale();
-    for (std::size_t at = 0; at < shown_.list.batches.size(); ++at) {
-        const Batch& batch = shown_.list.batches[at];
-        const Placed& placed = shown_.batches[at];
-        const bool plain = batch.texture.kind == Texture::Kind::Plain;
-        // Every picture on the screen is asked for, drawn again or not, so that none is freed
-        // while it shows.
-        SDL_Texture* texture = plain ? nullptr : textures_.get(batch.texture, pixels);
-        SDL_Rect clip{};
-        if ((!plain && !texture) || !SDL_HasIntersection(&placed.covered, &area) ||
-            !SDL_IntersectRect(&placed.clip, &area, &clip)) {
-            continue;
-        }
-        SDL_RenderSetClipRect(renderer, &clip);
+        const SDL_Rect clip{from.x, from.y, to.x - from.x, to.y - from.y};
+        SDL_RenderSetClipRect(renderer_.get(), &clip);
 
         // SDL checks every vertex that it is handed, so a batch gets only its own.
-        const std::span used = std::span(shown_.list.indices).subspan(batch.first, batch.count);
+        const std::span used = std::span(shown_.indices).subspan(batch.first, batch.count);
         const auto [lowest, highest] = std::ranges::minmax(used);
         indices_.clear();
         for (const int index : used) indices_.push_back(index - lowest);
-        SDL_RenderGeometry(renderer, texture, &shown_.vertices[lowest], highest - lowest + 1,
+        SDL_RenderGeometry(renderer_.get(), texture, &vertices_[lowest], highest - lowest + 1,
                            indices_.data(), batch.count);
     }
-}
-
-SDL_Texture* Display::canvas() {
-    glm::ivec2 size{};
-    if (canvas_) SDL_QueryTexture(canvas_.get(), nullptr, nullptr, &size.x, &size.y);
-    if (canvas_ && size == shown_.output) return canvas_.get();
-    canvasCurrent_ = false;
-    canvas_.reset();
-    if (!SDL_RenderTargetSupported(renderer_.get())) return nullptr;
-    canvas_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                    SDL_TEXTUREACCESS_TARGET, shown_.output.x, shown_.output.y));
-    if (!canvas_) return nullptr;
-    SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(canvas_.get(), SDL_ScaleModeNearest);
-    return canvas_.get();
 }
 
 void Display::turnWindow() {
@@ -315,21 +202,14 @@ void Display::present() {
 }
 
 Surface Display::capture() {
-    // Once presented, the window's own picture may be gone, so the canvas is made to hold it.
-    SDL_Texture* kept = canvasCurrent_ || !unpresented_ ? canvas() : nullptr;
-    if (kept && !canvasCurrent_) {
-        SDL_SetRenderTarget(renderer_.get(), kept);
-        paint({0, 0, shown_.output.x, shown_.output.y});
-        canvasCurrent_ = true;
-    }
-    SDL_SetRenderTarget(renderer_.get(), kept);
-    const glm::ivec2 size = shown_.output;
+    // Once presented, what the renderer drew on may hold anything.
+    if (!unpresented_) paint();
+    const glm::ivec2 size = outputSize();
     Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
-    const bool read =
-        surface && SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32,
-                                        surface->pixels, surface->pitch) == 0;
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
-    if (!read) throwSdlError("cannot read the picture back");
+    if (!surface || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                         surface->pixels, surface->pitch) != 0) {
+        throwSdlError("cannot read the picture back");
+    }
     return surface;
 }
 

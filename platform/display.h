@@ -23,12 +23,13 @@ public:
     /// Throws when there is no display.
     Display(Font& font, const Options& options);
 
-    /// Draws the game as it is, `ahead` real seconds after its last logic frame. Only what changed
-    /// since the last picture is drawn again; returns false when nothing did.
+    /// Draws the game as it is, `ahead` real seconds after its last logic frame, unless that is
+    /// the picture drawn last; returns whether it drew.
     bool draw(Engine& engine, double ahead = 0);
     /// Shows what was drawn, if anything is new.
     void present();
-    /// Has the next picture drawn whole, as when the desktop has lost what the window showed.
+    /// Has the next picture drawn even if it is the last one, as when the desktop has lost what
+    /// the window showed.
     void redrawAll() { redrawAll_ = true; }
     /// Seconds from one refresh of the monitor to the next.
     double refreshSeconds() const;
@@ -57,49 +58,28 @@ private:
     /// Device pixels per logical pixel.
     float scale() const;
     void turnWindow();
-
-    /// A batch on the window, in device pixels: its clip, and the part of that which it covers.
-    struct Placed {
-        SDL_Rect clip;
-        SDL_Rect covered;
-    };
-    /// A picture of the game as it is handed to the renderer.
-    struct Picture {
-        DrawList list;
-        std::vector<SDL_Vertex> vertices;
-        std::vector<Placed> batches;
-        /// How the screen lay in the window; a picture is no guide to one of another layout.
-        glm::ivec2 output{};
-        bool turned = false;
-    };
-
-    /// Fills `next_` from its list.
-    void place();
-    /// The part of the window in which `next_` may differ from `shown_`; empty if none.
-    SDL_Rect changedArea() const;
-    /// Draws `area` of `shown_` on the renderer's target.
-    void paint(const SDL_Rect& area);
-    /// A texture the size of the window that keeps the picture between frames, made anew when
-    /// the window's size changes. Null where the renderer cannot draw into a texture.
-    SDL_Texture* canvas();
+    /// Draws `shown_` on the whole window.
+    void paint();
+    void drawBatches();
 
     Video video_;
     Owned<SDL_Window, SDL_DestroyWindow> window_;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     Textures textures_;
-    Picture next_;
-    /// The picture last drawn.
-    Picture shown_;
+    DrawList list_;
+    /// The picture last drawn, and the size of the window that it was drawn for.
+    DrawList shown_;
+    glm::ivec2 shownOutput_{};
+    bool shownTurned_ = false;
+    std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
-    Owned<SDL_Texture, SDL_DestroyTexture> canvas_;
-    /// Whether the canvas holds `shown_`, or only the window does.
-    bool canvasCurrent_ = false;
-    bool unpresented_ = false;
-    bool redrawAll_ = true;
     bool offscreen_;
     bool turns_;
     bool landscape_ = false;
     int loadsSeen_ = 0;
+    bool drawnBefore_ = false;
+    bool unpresented_ = false;
+    bool redrawAll_ = false;
 };
 
 } // namespace vantorel

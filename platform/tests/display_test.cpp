@@ -107,9 +107,9 @@ TEST_F(OnDisplay, DrawsAFrameOfManyNewPicturesWithEachRasterisedOnce) {
     EXPECT_EQ(engine.faults().size(), 1u) << "the missing picture is reported once";
 }
 
-// Each change is drawn again only where it shows, and the picture must come out as a window drawn
-// whole would show it.
-TEST_F(OnDisplay, RedrawsOnlyWhatChangedAndShowsWhatAWholeDrawingWould) {
+// A picture is drawn only when it differs from the last one, so every change must be seen as one:
+// the window must show what a fresh one would.
+TEST_F(OnDisplay, ShowsEveryChangeAsAFreshWindowWould) {
     Object& backdrop = addCanvas().child({.size = {1080, 1920}});
     backdrop.add<Sprite>({.picture = "shell/dot", .tile = {110, 110}});
     Object& piece = scene().create({.at = {-1, 1}, .size = {1.5f, 1.5f}});
@@ -147,25 +147,19 @@ TEST_F(OnDisplay, RedrawsOnlyWhatChangedAndShowsWhatAWholeDrawingWould) {
 
 TEST_F(OnDisplay, DrawsAStillPictureOnceAndKeepsItsPictures) {
     scene().create({.size = {2, 2}}).add<Sprite>({.picture = "shell/star"});
-    Object& mover = scene().create({.at = {0, 3}, .size = {1, 1}});
-    mover.add<Shape>({.colour = kPureRed});
     engine.frame();
     EXPECT_TRUE(display.draw(engine));
     const Surface drawn = display.capture();
     display.present();
-    engine.frame();
-    EXPECT_FALSE(display.draw(engine)) << "nothing changed";
+    // However long the picture stands still, what it shows is kept.
+    for (int frame = 0; frame < 700; ++frame) {
+        engine.frame();
+        EXPECT_FALSE(display.draw(engine)) << "nothing changed";
+    }
+    EXPECT_EQ(display.textureCount(), 1u);
     const Surface shown = display.capture();
     EXPECT_EQ(std::memcmp(drawn->pixels, shown->pixels, drawn->pitch * drawn->h), 0)
         << "what is shown can still be read back";
-    // Pictures on the screen stay, however long others are drawn again around them.
-    const std::size_t pictures = display.textureCount();
-    for (int frame = 0; frame < 700; ++frame) {
-        mover.move({0.001f, 0});
-        engine.frame();
-        EXPECT_TRUE(display.draw(engine));
-    }
-    EXPECT_EQ(display.textureCount(), pictures);
 }
 
 // A frame whose picture has not changed waits for the next logic frame, or for an event, which
