@@ -57,6 +57,21 @@ SDL_Color toBytes(Colour colour) {
     return {byte(colour.r), byte(colour.g), byte(colour.b), byte(colour.a)};
 }
 
+/// Whether two pictures are the same to the last vertex.
+bool samePicture(const DrawList& one, const DrawList& other) {
+    const auto sameVertex = [](const Vertex& a, const Vertex& b) {
+        return a.position == b.position && a.colour == b.colour && a.uv == b.uv;
+    };
+    const auto sameBatch = [](const Batch& a, const Batch& b) {
+        return a.first == b.first && a.count == b.count && a.clip == b.clip &&
+               a.texture == b.texture;
+    };
+    return one.screenSize == other.screenSize && one.background == other.background &&
+           one.indices == other.indices &&
+           std::ranges::equal(one.vertices, other.vertices, sameVertex) &&
+           std::ranges::equal(one.batches, other.batches, sameBatch);
+}
+
 } // namespace
 
 Display::Video::Video(bool offscreen) {
@@ -80,12 +95,31 @@ Display::Display(Font& font, const Options& options)
       textures_(*renderer_, font), offscreen_(options.offscreen.has_value()),
       turns_(options.turns) {}
 
-void Display::draw(Engine& engine, double ahead) {
+bool Display::draw(Engine& engine, double ahead) {
     turnWindow();
     const Vec2 shown = outputSize() / scale();
     screen().shown = turnsPicture() ? Vec2{shown.y, shown.x} : shown;
     engine.draw(list_, 1 / scale(), ahead);
-    const SDL_Color background = toBytes(list_.background);
+    const glm::ivec2 output = outputSize();
+    const bool turned = turnsPicture();
+    // Under a software renderer drawing the picture is most of what the program costs, and a
+    // player who is thinking looks at the same one for many frames.
+    const bool forced = std::exchange(redrawAll_, false);
+    if (!forced && output == shownOutput_ && turned == shownTurned_ && samePicture(list_, shown_))
+        return false;
+    std::swap(list_, shown_);
+    shownOutput_ = output;
+    shownTurned_ = turned;
+    paint();
+    unpresented_ = true;
+    // A new scene keeps only what it shows itself.
+    const bool newScene = std::exchange(loadsSeen_, scene().loads()) != scene().loads();
+    textures_.sweep(newScene ? 1 : kTexturePatience);
+    return true;
+}
+
+void Display::paint() {
+    const SDL_Color background = toBytes(shown_.background);
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     SDL_SetRenderDrawColor(renderer_.get(), background.r, background.g, background.b,
                            SDL_ALPHA_OPAQUE);
@@ -93,11 +127,8 @@ void Display::draw(Engine& engine, double ahead) {
     // The first picture is the one that a person waits for at start, and the only one with every
     // picture new; later scenes bring few enough to make one after another. Rasterising on other
     // threads costs memory that those threads' heaps keep for the rest of the run.
-    if (!std::exchange(drawnBefore_, true)) textures_.prepare(list_.batches, scale());
+    if (!std::exchange(drawnBefore_, true)) textures_.prepare(shown_.batches, scale());
     drawBatches();
-    // A new scene keeps only what it shows itself.
-    const bool newScene = std::exchange(loadsSeen_, scene().loads()) != scene().loads();
-    textures_.sweep(newScene ? 1 : kTexturePatience);
 }
 
 void Display::drawBatches() {
@@ -110,13 +141,13 @@ void Display::drawBatches() {
     };
 
     vertices_.clear();
-    for (const Vertex& vertex : list_.vertices) {
+    for (const Vertex& vertex : shown_.vertices) {
         const Vec2 place = toOutput(vertex.position);
         vertices_.push_back({{place.x, place.y},
                              toBytes(vertex.colour),
                              {clamp01(vertex.uv.x), clamp01(vertex.uv.y)}});
     }
-    for (const Batch& batch : list_.batches) {
+    for (const Batch& batch : shown_.batches) {
         const bool plain = batch.texture.kind == Texture::Kind::Plain;
         SDL_Texture* texture = plain ? nullptr : textures_.get(batch.texture, pixels);
         if (batch.count == 0 || (!plain && !texture)) continue;
@@ -130,7 +161,7 @@ void Display::drawBatches() {
         SDL_RenderSetClipRect(renderer_.get(), &clip);
 
         // SDL checks every vertex that it is handed, so a batch gets only its own.
-        const std::span used = std::span(list_.indices).subspan(batch.first, batch.count);
+        const std::span used = std::span(shown_.indices).subspan(batch.first, batch.count);
         const auto [lowest, highest] = std::ranges::minmax(used);
         indices_.clear();
         for (const int index : used) indices_.push_back(index - lowest);
@@ -160,6 +191,7 @@ double Display::refreshSeconds() const {
 }
 
 void Display::present() {
+    if (!std::exchange(unpresented_, false)) return;
     SDL_RenderPresent(renderer_.get());
     // Nothing shows an offscreen window, so nothing makes the driver carry out what it was given,
     // and the work of every frame would pile up. Reading a pixel back finishes the frame.
@@ -171,7 +203,9 @@ void Display::present() {
     }
 }
 
-Surface Display::capture() const {
+Surface Display::capture() {
+    // Once presented, what the renderer drew on may hold anything.
+    if (!unpresented_) paint();
     const glm::ivec2 size = outputSize();
     Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32,
@@ -181,7 +215,7 @@ Surface Display::capture() const {
     return surface;
 }
 
-void Display::savePng(const std::string& path) const {
+void Display::savePng(const std::string& path) {
     if (IMG_SavePNG(capture().get(), path.c_str()) != 0) throwSdlError("cannot write " + path);
 }
 

@@ -23,16 +23,20 @@ public:
     /// Throws when there is no display.
     Display(Font& font, const Options& options);
 
-    /// Draws the game as it is, `ahead` real seconds after its last logic frame.
-    void draw(Engine& engine, double ahead = 0);
-    /// Shows what was drawn.
+    /// Draws the game as it is, `ahead` real seconds after its last logic frame, unless that is
+    /// the picture drawn last; returns whether it drew.
+    bool draw(Engine& engine, double ahead = 0);
+    /// Shows what was drawn, if anything is new.
     void present();
+    /// Has the next picture drawn even if it is the last one, as when the desktop has lost what
+    /// the window showed.
+    void redrawAll() { redrawAll_ = true; }
     /// Seconds from one refresh of the monitor to the next.
     double refreshSeconds() const;
 
     /// What was drawn, as RGBA bytes.
-    Surface capture() const;
-    void savePng(const std::string& path) const;
+    Surface capture();
+    void savePng(const std::string& path);
     std::size_t textureCount() const { return textures_.count(); }
 
     /// The point of the game's screen under a point of the window, given as shares of its size.
@@ -54,6 +58,8 @@ private:
     /// Device pixels per logical pixel.
     float scale() const;
     void turnWindow();
+    /// Draws `shown_` on the whole window.
+    void paint();
     void drawBatches();
 
     Video video_;
@@ -61,6 +67,10 @@ private:
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     Textures textures_;
     DrawList list_;
+    /// The picture last drawn, and the size of the window that it was drawn for.
+    DrawList shown_;
+    glm::ivec2 shownOutput_{};
+    bool shownTurned_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     bool offscreen_;
@@ -68,6 +78,8 @@ private:
     bool landscape_ = false;
     int loadsSeen_ = 0;
     bool drawnBefore_ = false;
+    bool unpresented_ = false;
+    bool redrawAll_ = false;
 };
 
 } // namespace vantorel

@@ -10,7 +10,6 @@ namespace vantorel {
 namespace {
 
 using Seconds = std::chrono::duration<double>;
-using WallClock = std::chrono::steady_clock;
 
 /// After a longer hitch the game goes on from where it was, instead of racing to catch up.
 constexpr double kLongestCatchUp = 0.1;
@@ -42,26 +41,42 @@ std::optional<Key> keyOf(SDL_Scancode code) {
 
 void MainLoop::run() {
     auto last = WallClock::now();
-    while (!quitting_) {
+    for (;;) {
         if (minimised_) SDL_WaitEventTimeout(nullptr, kNapMilliseconds);
         takeEvents();
+        if (quitting_) return;
         const auto now = WallClock::now();
         const Seconds elapsed = now - std::exchange(last, now);
         if (minimised_) continue;
-        advance(elapsed.count());
-        display_.draw(engine_, owed_);
-        display_.present();
-        // Where presenting does not wait for the monitor, this keeps the loop from spinning.
-        std::this_thread::sleep_until(now + Seconds(0.9 * display_.refreshSeconds()));
+        const bool ran = advance(elapsed.count()) > 0;
+        // A still picture stays still until a logic frame has run: an event alone moves nothing.
+        if (ran || !still_) still_ = !display_.draw(engine_, owed_);
+        if (still_) {
+            waitUntil(now + std::chrono::duration_cast<WallClock::duration>(
+                                Seconds(1.0 / clock().frameRate - owed_)));
+        } else {
+            display_.present();
+            // Where presenting does not wait for the monitor, this keeps the loop from spinning.
+            std::this_thread::sleep_until(now + Seconds(0.9 * display_.refreshSeconds()));
+        }
     }
 }
 
-void MainLoop::advance(double elapsed) {
+void MainLoop::waitUntil(WallClock::time_point due) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - WallClock::now());
+    if (left.count() > 0 && SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) != 0)
+        return;
+    std::this_thread::sleep_until(due);
+}
+
+int MainLoop::advance(double elapsed) {
     owed_ = std::min(owed_ + elapsed, kLongestCatchUp);
-    while (owed_ >= 1.0 / clock().frameRate) {
+    int frames = 0;
+    for (; owed_ >= 1.0 / clock().frameRate; ++frames) {
         owed_ -= 1.0 / clock().frameRate;
         engine_.frame();
     }
+    return frames;
 }
 
 void MainLoop::takeEvents() {
@@ -120,6 +135,7 @@ void MainLoop::takeWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED: engine_.setFocus(true); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: engine_.setFocus(false); break;
+    case SDL_WINDOWEVENT_EXPOSED: display_.redrawAll(); break;
     case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_MAXIMIZED:

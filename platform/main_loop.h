@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "platform/display.h"
 
 namespace vantorel {
@@ -14,10 +16,15 @@ public:
 
     /// Hands the engine the events that have arrived.
     void takeEvents();
-    /// Runs the logic frames that `elapsed` more seconds of real time call for.
-    void advance(double elapsed);
+    /// Runs the logic frames that `elapsed` more seconds of real time call for, and returns how
+    /// many.
+    int advance(double elapsed);
 
 private:
+    using WallClock = std::chrono::steady_clock;
+
+    /// Sleeps until `due`, or until an event arrives.
+    void waitUntil(WallClock::time_point due);
     void take(const SDL_Event& event);
     void takeMouseButton(const SDL_MouseButtonEvent& event);
     void takeWindowEvent(const SDL_WindowEvent& event);
@@ -30,6 +37,8 @@ private:
     /// Real time that no logic frame has covered yet.
     double owed_ = 0;
     bool minimised_ = false;
+    /// Whether the picture was the same as the one before at its last drawing.
+    bool still_ = false;
     bool quitting_ = false;
 };
 

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <thread>
+
 #include "engine/engine.h"
 #include "platform/main_loop.h"
 
@@ -100,6 +105,85 @@ TEST_F(OnDisplay, DrawsAFrameOfManyNewPicturesWithEachRasterisedOnce) {
     draw();
     EXPECT_EQ(display.textureCount(), 4u);
     EXPECT_EQ(engine.faults().size(), 1u) << "the missing picture is reported once";
+}
+
+// A picture is drawn only when it differs from the last one, so every change must be seen as one:
+// the window must show what a fresh one would.
+TEST_F(OnDisplay, ShowsEveryChangeAsAFreshWindowWould) {
+    Object& backdrop = addCanvas().child({.size = {1080, 1920}});
+    backdrop.add<Sprite>({.picture = "shell/dot", .tile = {110, 110}});
+    Object& piece = scene().create({.at = {-1, 1}, .size = {1.5f, 1.5f}});
+    piece.add<Sprite>({.picture = painted("shell/stick_handle", kPureRed)});
+    Object& tile = scene().create({.at = {1, -2}, .size = {2, 1}});
+    auto& paint = tile.add<Shape>({.colour = kPureGreen, .radius = 0.3f});
+    auto& label = addCanvas().child({.at = {0, 600}}).add<Label>({.text = "One", .size = 90});
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"a piece moves over another",
+         [&] {
+             piece.setPosition({0.6f, -1.7f});
+         }},
+        {"a colour changes", [&] { paint.colour = kPureBlue; }},
+        {"a text changes", [&] { label.text = "Two"; }},
+        {"two things far apart change",
+         [&] {
+             piece.setPosition({-1, 1});
+             label.text = "Three";
+         }},
+        {"a thing goes", [&] { tile.setActive(false); }},
+        {"a thing comes", [&] { tile.setActive(true); }},
+    };
+    draw();
+    for (const auto& [change, make] : changes) {
+        make();
+        draw();
+        Display whole{font, {.offscreen = glm::ivec2{400, 480}}};
+        whole.draw(engine);
+        const Surface expected = whole.capture();
+        EXPECT_EQ(std::memcmp(picture->pixels, expected->pixels, picture->pitch * picture->h), 0)
+            << change;
+    }
+    EXPECT_TRUE(engine.faults().empty());
+}
+
+TEST_F(OnDisplay, DrawsAStillPictureOnceAndKeepsItsPictures) {
+    scene().create({.size = {2, 2}}).add<Sprite>({.picture = "shell/star"});
+    engine.frame();
+    EXPECT_TRUE(display.draw(engine));
+    const Surface drawn = display.capture();
+    display.present();
+    // However long the picture stands still, what it shows is kept.
+    for (int frame = 0; frame < 700; ++frame) {
+        engine.frame();
+        EXPECT_FALSE(display.draw(engine)) << "nothing changed";
+    }
+    EXPECT_EQ(display.textureCount(), 1u);
+    const Surface shown = display.capture();
+    EXPECT_EQ(std::memcmp(drawn->pixels, shown->pixels, drawn->pitch * drawn->h), 0)
+        << "what is shown can still be read back";
+}
+
+// A frame whose picture has not changed waits for the next logic frame, or for an event, which
+// it answers at once.
+TEST_F(OnDisplay, WaitsForAnEventOrTheNextFrameWithoutSpinning) {
+    clock().frameRate = 1;
+    const auto cpuTime = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+    };
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double cpuStart = cpuTime();
+    std::jthread closer([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        SDL_Event quit{.type = SDL_QUIT};
+        SDL_PushEvent(&quit);
+    });
+    loop.run();
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double cpu = cpuTime() - cpuStart;
+    EXPECT_LT(wall, 0.8) << "the event ends the wait for a frame due a second on";
+    EXPECT_LT(cpu, wall / 2);
 }
 
 TEST_F(OnDisplay, TurnsTheWindowForLandscape) {
