@@ -56,8 +56,16 @@ Object& modeMenu(const Game& game, const ModeMenu& menu) {
     disc.add<Shape>({.colour = kWhite.withAlpha(0.45f), .radius = kRound});
     Object& picture = disc.child({.size = {600, 600}});
     picture.add<Sprite>({.picture = game.icon()});
-    picture.add<PulseAnimation>(
-        {.duration = 2.4f, .scaleMultiplier = 1.04f, .delayBetweenPulses = 0.1f});
+    // The picture breathes a few times as the menu opens and then rests, so that a menu left alone
+    // costs nothing to show. It is let go in its last shrink, which runs out.
+    constexpr float kBreathSeconds = 2.4f;
+    constexpr float kBreathPause = 0.1f;
+    constexpr int kBreaths = 3;
+    constexpr double kBeforeRest = 0.05;
+    auto& pulse = picture.add<PulseAnimation>(
+        {.duration = kBreathSeconds, .scaleMultiplier = 1.04f, .delayBetweenPulses = kBreathPause});
+    pulse.after(kBreaths * (kBreathSeconds + kBreathPause) - kBeforeRest,
+                [&pulse] { destroy(pulse); });
     text(panel, std::string(game.title), {.at = {0, -58}, .size = 124, .width = 980});
     text(panel, menu.howToPlay, {.at = {0, -208}, .size = 46, .width = 940, .wrap = true});
     button(panel, "Two players", menu.twoPlayers, {.at = {0, -432}, .colour = kRed});
