@@ -3,6 +3,8 @@
 foreach(game IN LISTS games)
   add_test(NAME play.${game} COMMAND playtest --game ${game})
   add_test(NAME monkey.${game} COMMAND playtest --game ${game} --monkey 20)
+  # Against a player who touches nothing the computer wins, where the game does not wait for moves.
+  add_test(NAME idle.${game} COMMAND playtest --game ${game} --idle)
 endforeach()
 # A long hard match of territory conquest, which ends with the round's last country.
 add_test(NAME play.conquest.long COMMAND playtest --game conquest --mode hard --seeds 21-21)
