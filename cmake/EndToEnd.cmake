@@ -3,6 +3,8 @@
 foreach(game IN LISTS games)
   add_test(NAME play.${game} COMMAND playtest --game ${game})
   add_test(NAME monkey.${game} COMMAND playtest --game ${game} --monkey 20)
+  # Against a player who touches nothing the computer wins, where the game does not wait for moves.
+  add_test(NAME idle.${game} COMMAND playtest --game ${game} --idle)
 endforeach()
 # A hard match of territory conquest in which the other side, once nearly beaten, used to hold out
 # for good.

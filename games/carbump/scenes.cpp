@@ -25,6 +25,9 @@ constexpr float kBumpPower = 0.3f;
 constexpr float kCarDrag = 4;
 constexpr Vec2 kCarSize{0.64f, 0.9f};
 constexpr float kStartY = 1.9f;
+/// Each car starts a little to its own right, so the two do not face each other nose to nose: a car
+/// that drives straight ahead passes beside the other, and can turn in on its side.
+constexpr float kStartX = 0.6f;
 /// The head is the round front of the car; the body trigger reaches a little past the car's sides
 /// and rear, so that a head stopped against them is inside it, and stops short of the head.
 constexpr float kHeadY = 0.2f;
@@ -150,7 +153,7 @@ struct CarParts {
 
 CarParts addCar(Scene& scene, Object& hud, Side side) {
     const bool red = side == Side::Red;
-    const Vec2 start{0, kStartY * endOf(side)};
+    const Vec2 start = Vec2{-kStartX, kStartY} * endOf(side);
     Object& car = scene.create({.name = red ? "Red car" : "Blue car",
                                 .tag = red ? kRedCarTag : kBlueCarTag,
                                 .at = start,

@@ -23,18 +23,21 @@ struct Season {
     std::string emblem;
     std::string sharp;
     /// What rides at each of the evenly spaced places round the ring, counter-clockwise from the
-    /// right-hand side: 'F' a fly, 'S' a hazard, '.' nothing. No hazard lies straight before a
-    /// frog when the season pops in, for a tongue may still be out, and each has room on both
-    /// sides: a shot at a fly beside it, even a quick one, would meet the hazard too.
+    /// right-hand side: 'F' a fly, 'S' a hazard, '.' nothing. The flies ride in one swarm, led
+    /// round by its hazards with a clear gap between, and the rest of the ring is bare: a frog that
+    /// shoots as the swarm passes, or soon after, meets flies, and only one that shoots before the
+    /// swarm arrives meets a hazard. The swarm comes first to red in the first and third seasons
+    /// and to blue in the others, and no hazard lies straight before a frog when a season pops in,
+    /// for a tongue may still be out.
     std::string_view ring;
 };
 
 const std::array<Season, kEnvironments>& seasons() {
     static const std::array<Season, kEnvironments> table{{
-        {rgb(0x7FD67A), rgb(0xA8E69B), "frog/daisy", "frog/thorn", "S.FFF.S.FFF."},
-        {rgb(0xF2CF7E), rgb(0xF8E2A8), "frog/sun", "frog/cactus", "S.FFF.S.FFF.S.FFF."},
-        {rgb(0xE59A55), rgb(0xF0B97A), "frog/leaf", "frog/burr", "S.FFFF.S.FFFF.S.FFF."},
-        {rgb(0xDCEEF8), rgb(0xF4FBFF), "frog/snowflake", "frog/icicle", "S.FFF.S.FF.S.FF.S.F."},
+        {rgb(0x7FD67A), rgb(0xA8E69B), "frog/daisy", "frog/thorn", "............FFFFFF..SS.."},
+        {rgb(0xF2CF7E), rgb(0xF8E2A8), "frog/sun", "frog/cactus", "FFFFFF..SS............FF"},
+        {rgb(0xE59A55), rgb(0xF0B97A), "frog/leaf", "frog/burr", "........FFFFFFFFFF..S..."},
+        {rgb(0xDCEEF8), rgb(0xF4FBFF), "frog/snowflake", "frog/icicle", "FFFFFF..S...........FFFF"},
     }};
     return table;
 }

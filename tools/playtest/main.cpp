@@ -21,6 +21,7 @@ struct Request {
     std::string record;
     std::optional<glm::ivec2> window;
     double monkey = 0;
+    bool idle = false;
     bool tour = false;
 };
 
@@ -34,6 +35,7 @@ Report playOnce(const Request& request, const Game& game, Mode mode, int seed,
     };
     Trial trial(rig, game, mode, seed);
     if (request.monkey > 0) trial.monkey(request.monkey);
+    if (request.idle) trial.standIdle();
     return shotsOver ? trial.play(photograph, *shotsOver) : trial.play();
 }
 
@@ -66,7 +68,9 @@ bool playAndPrint(const Request& request, const Game& game, Mode mode, int seed)
         if (again.digest != report.digest)
             report.complaints.insert("the same seed gave another match");
     }
-    print(game, mode, seed, report, recording ? levelFields(tape) : "");
+    std::string extra = recording ? levelFields(tape) : "";
+    if (request.idle) extra += R"(,"idle":true)";
+    print(game, mode, seed, report, extra);
     for (const std::string& complaint : report.complaints) {
         fmt::print(stderr, "playtest: {} {} {}: {}\n", game.name, nameOf(mode), seed, complaint);
     }
@@ -118,18 +122,33 @@ bool playAll(const Request& request) {
     }
     if (!request.record.empty()) recordHub(request.record);
     int matches = 0;
+    int waiting = 0;
     bool well = true;
     for (const HubEntry& entry : allGames()) {
         const Game& game = entry.game;
         if (request.game != "all" && request.game != game.name) continue;
-        for (const Mode mode : scripts().at(game.name).modes) {
+        const Script& script = scripts().at(game.name);
+        if (request.idle && !script.waitsFor.empty()) {
+            fmt::print(stderr,
+                       "playtest: {} waits for {}, so a player who does nothing never "
+                       "loses it\n",
+                       game.name, script.waitsFor);
+            ++waiting;
+            continue;
+        }
+        if (request.idle && !script.idleEscapes.empty())
+            fmt::print(stderr, "playtest: in {} a player who does nothing may draw or win: {}\n",
+                       game.name, script.idleEscapes);
+        for (const Mode mode : script.modes) {
             if (request.mode != "all" && request.mode != nameOf(mode)) continue;
+            // With nobody at the other seat, a person who does nothing plays only the computer.
+            if (request.idle && mode == Mode::Two) continue;
             for (int seed = request.seeds.first; seed <= request.seeds.second; ++seed, ++matches) {
                 well = playAndPrint(request, game, mode, seed) && well;
             }
         }
     }
-    if (matches == 0)
+    if (matches == 0 && waiting == 0)
         throw std::runtime_error(
             fmt::format("no game {} with a mode {}", request.game, request.mode));
     return well;
@@ -163,6 +182,9 @@ int main(int argc, char** argv) try {
         ->check(CLI::PositiveNumber);
     command.add_option("--monkey", request.monkey, "First touch at random for this long")
         ->type_name("SECONDS");
+    command.add_flag("--idle", request.idle,
+                     "In the computer's modes, enter the match and then touch nothing: the "
+                     "computer must win it. Games that wait for a person's move are skipped");
     command.add_flag("--tour", request.tour,
                      "Play every game in one run, twice over in a shuffled order, leaving most by "
                      "the exit at random; the first seed seeds it");

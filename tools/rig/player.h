@@ -34,6 +34,14 @@ struct Script {
     double limit = 600;
     /// The rules allow a match that never ends, so at the limit the player leaves instead.
     bool endless = false;
+    /// What the match waits for from a person, if it waits: then a person who does nothing never
+    /// loses it, and there is no idle match to play.
+    std::string_view waitsFor;
+    /// How the computer's own rules let a person who does nothing draw or win now and then, if they
+    /// do. Such a match must still end, but its result is no fault of the game's.
+    std::string_view idleEscapes;
+    /// The colour that the computer plays, as its win is announced.
+    std::string_view computer = "blue";
     /// The names of the top objects that are meant to stay for the rest of the run.
     std::vector<std::string> survivors;
     std::function<std::unique_ptr<Player>(Rig&, Mode, int seed)> makePlayer;

@@ -18,6 +18,9 @@ constexpr int kCheckPicturesEvery = 60;
 /// How long a game has to let the player out.
 constexpr double kLeavingSeconds = 60;
 constexpr int kMonkeyFingers = 4;
+/// Nothing hurries a match that a person leaves alone: their turns run out on the clock, and an
+/// easy computer takes its time. So it may last this many times as long.
+constexpr double kIdleSlowness = 4;
 
 void mixBits(std::uint64_t& hash, std::uint64_t bits) {
     constexpr std::uint64_t kPrime = 0x100000001B3;
@@ -79,7 +82,7 @@ Trial::Trial(Rig& rig, const Game& game, Mode mode, int seed)
 Report Trial::play(const Photographer& photographer, double expectedSeconds) {
     photographer_ = photographer;
     expectedSeconds_ = expectedSeconds;
-    return run(script_.limit, script_.endless);
+    return run(idle_ ? kIdleSlowness * script_.limit : script_.limit, script_.endless);
 }
 
 Report Trial::playAndLeave(double seconds) { return run(seconds, true); }
@@ -101,7 +104,7 @@ Report Trial::run(double limit, bool mayLeave) {
         rig_.afterFrame = [this](double milliseconds) { watchFrame(milliseconds); };
         while (!rig_.atHub() &&
                report_.seconds < (resultSeenAt_ ? *resultSeenAt_ + kLeavingSeconds : limit)) {
-            player->act();
+            if (!idle_) player->act();
             rig_.step();
         }
         if (!rig_.atHub() && mayLeave && !resultSeenAt_ && leave(*player) && !resultSeenAt_)
@@ -114,6 +117,10 @@ Report Trial::run(double limit, bool mayLeave) {
             if (report_.result == "stalled")
                 report_.complaints.insert("the match ended with no result");
             report_.ads = checkHub();
+            if (idle_ && script_.idleEscapes.empty() && report_.result != "stalled" &&
+                report_.result != script_.computer)
+                report_.complaints.insert(fmt::format(
+                    "a player who did nothing was not beaten: the result was {}", report_.result));
         }
     } catch (const std::exception& error) {
         report_.complaints.insert(error.what());

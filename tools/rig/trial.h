@@ -41,6 +41,9 @@ public:
     /// Taps, drags and presses the back key at random for that long, entering again whenever the
     /// game ends, and then leaves. What goes wrong is added to the next match's report.
     void monkey(double seconds);
+    /// Makes the next match one of a person who enters it as the player does and then touches
+    /// nothing: the computer must win it.
+    void standIdle() { idle_ = true; }
 
 private:
     /// Returns the player, in the match.
@@ -60,6 +63,7 @@ private:
     const Script& script_;
     Mode mode_;
     int seed_;
+    bool idle_ = false;
     int hubObjects_ = 0;
     int adsBefore_ = 0;
     int loadsSeen_ = 0;

@@ -53,7 +53,8 @@ private:
     std::array<Vec2, 2> aims_{{{0, -5.5f}, {0, 5.5f}}};
 };
 
-const Enlisted<AirHockeyPlayer> kScript({.game = kGame.name});
+const Enlisted<AirHockeyPlayer> kScript({.game = kGame.name,
+                                         .waitsFor = "red's serve after a goal"});
 
 } // namespace
 } // namespace vantorel::airhockey

@@ -104,7 +104,11 @@ private:
     bool placed_ = false;
 };
 
-const Enlisted<CarromPlayer> kScript({.game = kGame.name, .limit = 1800});
+const Enlisted<CarromPlayer> kScript(
+    {.game = kGame.name,
+     .limit = 1800,
+     .idleEscapes = "the computer never plays for the queen, and the side that takes a colour down "
+                    "to its last coin before she is covered loses: about one match in three"});
 
 } // namespace
 } // namespace vantorel::CarromGameAI

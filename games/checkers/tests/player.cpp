@@ -114,7 +114,8 @@ private:
     }
 };
 
-const Enlisted<CheckersPlayer> kScript({.game = kGame.name, .limit = 900, .endless = true});
+const Enlisted<CheckersPlayer>
+    kScript({.game = kGame.name, .limit = 900, .endless = true, .waitsFor = "each move"});
 
 } // namespace
 } // namespace vantorel::checkers

@@ -62,7 +62,8 @@ private:
     Square to_;
 };
 
-const Enlisted<ChessPlayer> kScript({.game = kGame.name, .limit = 300, .endless = true});
+const Enlisted<ChessPlayer>
+    kScript({.game = kGame.name, .limit = 300, .endless = true, .waitsFor = "each move"});
 
 } // namespace
 } // namespace vantorel::chess

@@ -41,7 +41,7 @@ private:
     }
 };
 
-const Enlisted<DotsAndBoxesPlayer> kScript({.game = kGame.name});
+const Enlisted<DotsAndBoxesPlayer> kScript({.game = kGame.name, .waitsFor = "each move"});
 
 } // namespace
 } // namespace vantorel::dotsandboxes

@@ -81,7 +81,11 @@ private:
     bool answering_ = false;
 };
 
-const Enlisted<FindMatchPlayer> kScript({.game = kGame.name});
+const Enlisted<FindMatchPlayer> kScript(
+    {.game = kGame.name,
+     .idleEscapes = "the computer is right half, three quarters or nine tenths of the time, and "
+                    "each wrong card costs a point, so it may end at nought, level: about three "
+                    "matches in ten at easy and one in sixty at normal"});
 
 } // namespace
 } // namespace vantorel::findmatch

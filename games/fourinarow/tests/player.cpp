@@ -26,7 +26,7 @@ private:
     static constexpr int kPlayouts = 800;
 };
 
-const Enlisted<FourInARowPlayer> kScript({.game = kGame.name});
+const Enlisted<FourInARowPlayer> kScript({.game = kGame.name, .waitsFor = "each move"});
 
 } // namespace
 } // namespace vantorel::FourInARow

@@ -65,7 +65,7 @@ private:
     std::array<Seat, 2> seats_{};
 };
 
-const Enlisted<HandSlapPlayer> kScript({.game = kGame.name});
+const Enlisted<HandSlapPlayer> kScript({.game = kGame.name, .waitsFor = "red's first slap"});
 
 } // namespace
 } // namespace vantorel::handslap

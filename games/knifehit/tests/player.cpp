@@ -66,7 +66,8 @@ private:
     std::array<Seat, 2> seats_{};
 };
 
-const Enlisted<KnifeHitPlayer> kScript({.game = kGame.name});
+const Enlisted<KnifeHitPlayer> kScript({.game = kGame.name,
+                                        .waitsFor = "red's six knives at each log"});
 
 } // namespace
 } // namespace vantorel::knifehit

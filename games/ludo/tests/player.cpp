@@ -58,6 +58,7 @@ private:
 const Enlisted<LudoPlayer> kScript({.game = kGame.name,
                                     .modes = {Mode::Two, Mode::Computer},
                                     .limit = 5400,
+                                    .waitsFor = "each move",
                                     .survivors = {"SoundManager"}});
 
 } // namespace

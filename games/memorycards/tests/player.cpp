@@ -48,7 +48,7 @@ private:
     std::set<const Card*> known_;
 };
 
-const Enlisted<MemoryCardsPlayer> kScript({.game = kGame.name});
+const Enlisted<MemoryCardsPlayer> kScript({.game = kGame.name, .waitsFor = "each move"});
 
 } // namespace
 } // namespace vantorel::memorycards

@@ -66,7 +66,7 @@ private:
     float looked_ = 0;
 };
 
-const Enlisted<Golfer> kScript({.game = kGame.name, .limit = 1500});
+const Enlisted<Golfer> kScript({.game = kGame.name, .limit = 1500, .waitsFor = "each shot"});
 
 } // namespace
 } // namespace vantorel::Minigolf

@@ -83,7 +83,7 @@ private:
     Vec2 pull_{};
 };
 
-const Enlisted<PoolPlayer> kScript({.game = kGame.name, .limit = 1800});
+const Enlisted<PoolPlayer> kScript({.game = kGame.name, .limit = 1800, .waitsFor = "each shot"});
 
 } // namespace
 } // namespace vantorel::pool

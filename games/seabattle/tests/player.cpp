@@ -78,7 +78,8 @@ private:
     }
 };
 
-const Enlisted<SeaBattlePlayer> kScript({.game = kGame.name, .limit = 1200});
+const Enlisted<SeaBattlePlayer>
+    kScript({.game = kGame.name, .limit = 1200, .waitsFor = "each move"});
 
 } // namespace
 } // namespace vantorel::SeaBattle

@@ -54,7 +54,11 @@ private:
     std::array<Plan, 2> plans_{};
 };
 
-const Enlisted<SevenUpPlayer> kScript({.game = kGame.name, .modes = {Mode::Two, Mode::Computer}});
+const Enlisted<SevenUpPlayer> kScript(
+    {.game = kGame.name,
+     .modes = {Mode::Two, Mode::Computer},
+     .idleEscapes = "the computer bets at random, right one time in three, and each miss costs a "
+                    "point, so about half its matches end at nought, level"});
 
 } // namespace
 } // namespace vantorel::sevenup

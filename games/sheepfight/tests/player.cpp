@@ -75,7 +75,8 @@ private:
     std::array<float, 2> look_{};
 };
 
-const Enlisted<Shepherd> kScript({.game = kGame.name, .survivors = {"SheepContract_SheepFight"}});
+const Enlisted<Shepherd>
+    kScript({.game = kGame.name, .computer = "black", .survivors = {"SheepContract_SheepFight"}});
 
 } // namespace
 } // namespace vantorel::sheepfight

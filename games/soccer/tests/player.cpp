@@ -42,7 +42,7 @@ private:
     }
 };
 
-const Enlisted<SoccerPlayer> kScript({.game = kGame.name, .limit = 900});
+const Enlisted<SoccerPlayer> kScript({.game = kGame.name, .limit = 900, .waitsFor = "each flick"});
 
 } // namespace
 } // namespace vantorel::soccer

@@ -99,7 +99,7 @@ private:
     float rest_ = 0;
 };
 
-const Enlisted<StickyTonguePlayer> kScript({.game = kGame.name});
+const Enlisted<StickyTonguePlayer> kScript({.game = kGame.name, .waitsFor = "each of red's shots"});
 
 } // namespace
 } // namespace vantorel::stickytongue

@@ -89,7 +89,7 @@ private:
     std::array<Hand, 2> hands_;
 };
 
-const Enlisted<TableTennisPlayer> kScript({.game = kGame.name});
+const Enlisted<TableTennisPlayer> kScript({.game = kGame.name, .waitsFor = "red's serve"});
 
 } // namespace
 } // namespace vantorel::tabletennis

@@ -27,7 +27,7 @@ private:
     static constexpr float kAttention = 0.8f;
 };
 
-const Enlisted<TicTacToePlayer> kScript({.game = kGame.name});
+const Enlisted<TicTacToePlayer> kScript({.game = kGame.name, .waitsFor = "each move"});
 
 } // namespace
 } // namespace vantorel::tictactoe

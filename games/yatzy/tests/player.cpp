@@ -41,7 +41,7 @@ private:
     }
 };
 
-const Enlisted<YatzyPlayer> kScript({.game = kGame.name});
+const Enlisted<YatzyPlayer> kScript({.game = kGame.name, .waitsFor = "each move"});
 
 } // namespace
 } // namespace vantorel::Yazzy
