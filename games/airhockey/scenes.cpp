@@ -70,6 +70,7 @@ GameManager_Air& addMatch(Scene& scene) {
 }
 
 void buildTwoPlayerMatch(Scene& scene) {
+    kit::seat({});
     GameManager_Air& match = addMatch(scene);
     match.playerOrange->add<Player4>(addMarkers(Side::Red));
     match.playerPink->add<Player3>(addMarkers(Side::Blue));
@@ -77,6 +78,7 @@ void buildTwoPlayerMatch(Scene& scene) {
 
 template <class Controller>
 void buildComputerMatch(Scene& scene) {
+    kit::seat({.blue = false});
     GameManager_Air& match = addMatch(scene);
     match.playerOrange->add<PlayerControllerWithAI>(addMarkers(Side::Red));
     auto& computer = match.playerPink->add<Controller>();

@@ -212,12 +212,13 @@ void addBall(Scene& scene) {
     ball.add<BeachBall>({.whirlpoolPrefab = buildWhirlpool, .soundEffect = &kBallHitSound});
 }
 
-/// Says which round comes, to each player the right way up.
+/// Says which round comes, to each person the right way up.
 Object& addRoundBanner(Object& hud, std::vector<Ref<Label>>& texts) {
     Object& banner = hud.child({.name = "Round", .active = false});
     for (const Side side : {Side::Red, Side::Blue}) {
-        Object& plate =
-            banner.child({.at = {0, 250 * endOf(side)}, .size = {360, 100}, .angle = facing(side)});
+        if (!kit::personAt(side)) continue;
+        Object& plate = banner.child(
+            {.at = {0, 250 * endOf(side)}, .size = {360, 100}, .angle = kit::readingAngle(side)});
         plate.add<Shape>(
             {.colour = kCream, .radius = kRound, .outline = kit::kOutline, .shadow = {0, -8}});
         texts.push_back(kit::text(plate, "Round 2", {.size = 56}));
@@ -226,6 +227,7 @@ Object& addRoundBanner(Object& hud, std::vector<Ref<Label>>& texts) {
 }
 
 void buildMatch(Scene& scene) {
+    kit::seat({.blue = !(BeachBallMenuManager::Instance && BeachBallMenuManager::Instance->Ai)});
     kit::backdrop(kSand, kCameraSize);
     addPool(scene);
     addGoal(scene, Side::Red);

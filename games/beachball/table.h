@@ -5,9 +5,10 @@
 // The pool lies about the origin: red's turret at the bottom, blue's at the top.
 namespace vantorel::BeachBallGame {
 
-/// Half the height of the view: a unit is about 178 pixels. The pool is short beside the ball, so
-/// that a shot aimed a few degrees off from the far end still strikes it.
-inline constexpr float kCameraSize = 5.4f;
+/// Half the height of the view: a unit is about 167 pixels, so that the pool ends above the banner
+/// at the bottom of the screen. The pool is short beside the ball, so that a shot aimed a few
+/// degrees off from the far end still strikes it.
+inline constexpr float kCameraSize = 5.75f;
 inline constexpr Rect kWater{{-2.45f, -4.5f}, {2.45f, 4.5f}};
 /// How far from the centre each turret stands.
 inline constexpr float kTurretReach = 3.9f;

@@ -7,6 +7,9 @@ namespace vantorel::FourInARow {
 namespace {
 
 constexpr float kHoverHeight = 0.85f;
+/// A hovering piece is drawn this much higher than where it hovers, clear of the board's rim; the
+/// falling piece comes down from there to its cell.
+constexpr float kHoverLift = 0.5f;
 /// The cells stand in front of the pieces, which show through their holes.
 constexpr float kCellZ = -1;
 constexpr double kComputerPause = 0.5;
@@ -77,7 +80,9 @@ Object& GameController::SpawnPiece() {
         field->IsPlayersTurn()
             ? input().primary().world().x
             : static_cast<float>(searchForColumn(*field, parallelProcesses, MCTS_Iterations));
-    return scene().spawn(pieceToMove(), {.at = hoverPlace(x)});
+    Object& piece = scene().spawn(pieceToMove(), {.at = hoverPlace(x)});
+    piece.childAt(0).setLocalPosition({0, kHoverLift});
+    return piece;
 }
 
 Routine GameController::dropPiece(Ref<Object> piece) {
@@ -90,9 +95,12 @@ Routine GameController::dropPiece(Ref<Object> piece) {
     const Vec2 from{column, piece->position().y};
     const Ref<Object> falling = scene().spawn(pieceToMove(), {.at = from});
     piece->childAt(0).get<Sprite>().setEnabled(false);
+    const Ref<Object> disc = falling->childAt(0);
+    disc->setLocalPosition({0, kHoverLift});
     for (float t = 0; t < 1;) {
         t += clock().delta() * dropTime;
         falling->setPosition(lerp(from, placeOf({column, row}), clamp01(t)));
+        disc->setLocalPosition({0, kHoverLift * (1 - clamp01(t))});
         co_await nextFrame();
     }
     land(*falling);
@@ -120,6 +128,9 @@ Routine GameController::Won() {
     if (!isCheckingForWinner) co_return;
 
     markWinningLine(*field);
+    // Nobody is to move any more.
+    turns.red->setActive(false);
+    turns.blue->setActive(false);
     co_await seconds(kEndPause);
     const bool red = field->IsPlayersTurn();
     Object& panel = won ? resultPanel(red ? RedWonText : BlueWonText, red ? Side::Red : Side::Blue)

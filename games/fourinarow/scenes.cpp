@@ -78,6 +78,7 @@ Object& resultPanel(const std::string& text, std::optional<Side> winner) {
 }
 
 void buildMatch(Scene& scene) {
+    kit::seat({.blue = !(scene_manager::instance && scene_manager::instance->AI_mode)});
     Object& hud = addCanvas();
     kit::exitButton(hud, {-432, 836}, inOrder(Exit_button::Exit_Button, Timer_Counter::ExitButton));
     kit::countdown();

@@ -15,6 +15,10 @@ constexpr float kSprinkleReach = 1.55f;
 constexpr int kSprinkles = 6;
 constexpr Vec2 kFlySize{0.95f, 0.95f};
 constexpr Vec2 kSharpSize{1.05f, 1.05f};
+/// Every hazard sits in a red ring, which tells it from a fly and from the season's decoration
+/// on any ground.
+constexpr Vec2 kWarningSize{1.3f, 1.3f};
+constexpr float kWarningLine = 0.06f;
 constexpr float kLine = 0.06f;
 
 struct Season {
@@ -60,6 +64,11 @@ void addSharp(Object& environment, const std::string& picture, Vec2 at, float an
         {.name = "Sharp", .tag = kSharpTag, .at = at, .size = kSharpSize, .angle = angle});
     sharp.order = 3;
     sharp.add<Sprite>({.picture = picture});
+    sharp.child({.name = "Warning", .size = kWarningSize, .order = -1})
+        .add<Shape>({.colour = kRed.withAlpha(0.3f),
+                     .radius = kRound,
+                     .outline = kWarningLine,
+                     .outlineColour = kRed});
     sharp.add<Collider>({.form = Form::circle(kSharpRadius), .trigger = true});
 }
 

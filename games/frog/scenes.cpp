@@ -48,8 +48,11 @@ void buildLevelScreen(Scene& scene) {
                       .slider;
 }
 
-/// A place at a side's end of the screen, `x` to the right as that side sees it.
-Vec2 seat(Side side, float x) { return Vec2{-x, kSeatY} * endOf(side); }
+/// A place at a side's end of the screen, `x` to the right as its reader sees it.
+Vec2 seat(Side side, float x) {
+    const float right = kit::readingAngle(side) == facing(Side::Red) ? 1.0f : -1.0f;
+    return {x * right, kSeatY * endOf(side)};
+}
 
 Template fading(std::string picture, Vec2 size, float tilt = 0) {
     return [picture = std::move(picture), size, tilt](Object& left) {
@@ -76,8 +79,10 @@ Template hitEffect(Colour middle) {
 
 /// The side's three hearts and the number of its lives, on a plate.
 std::pair<Ref<Label>, std::array<Ref<Object>, kLives>> addLives(Object& hud, Side side) {
-    Object& plate = hud.child(
-        {.name = "Lives", .at = seat(side, kLivesX), .size = kLivesSize, .angle = facing(side)});
+    Object& plate = hud.child({.name = "Lives",
+                               .at = seat(side, kLivesX),
+                               .size = kLivesSize,
+                               .angle = kit::readingAngle(side)});
     plate.add<Shape>(
         {.colour = kCream, .radius = kRound, .outline = kit::kOutline, .shadow = {0, -8}});
     Label& count =
@@ -174,6 +179,7 @@ Object& addDaylight(Scene& scene) {
 }
 
 void buildMatch(Scene& scene) {
+    kit::seat({.blue = !Frog_StaticClass::frogAiMode});
     kit::backdrop(kDusk);
     Object& daylight = addDaylight(scene);
     Object& stone = scene.create({.name = "Stone", .size = Vec2{kStoneSize}, .order = -2});

@@ -9,7 +9,6 @@ namespace {
 constexpr int kFewestShots = 10;
 constexpr int kWinningLead = 2;
 
-constexpr double kStartPause = 3.2;
 constexpr double kFirstAnnouncementDelay = 0.2;
 constexpr double kAnnouncementDelay = 1;
 constexpr double kPauseBetweenShots = 0.5;

@@ -10,6 +10,9 @@ namespace vantorel::Minigolf {
 /// Red shoots first. Blue is the second person, or the computer.
 using Player = Side;
 
+/// From the start of a match to the moment when the first shot can be taken, in seconds.
+inline constexpr double kStartPause = 3.2;
+
 struct GolfMapInfo {
     /// Its first drawable takes the colour of the side on turn. "NoWind" in its name keeps it calm.
     Ref<Object> map;

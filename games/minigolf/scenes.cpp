@@ -17,6 +17,9 @@ constexpr Vec2 kBallSize{2 * kBallRadius / kBallScale};
 constexpr float kHoleRadius = 0.42f;
 /// The middle of the strips above and below the course, on the screen.
 constexpr float kStripY = 836;
+/// An announcement swells to half as large again, and then still lies clear of the exit button and
+/// the score badge at the ends of its strip.
+constexpr float kAnnouncementScale = 0.7f;
 
 void buildMenu(Scene& scene) {
     auto& menu = scene.add<GolfMenuManager>();
@@ -82,20 +85,14 @@ void buildBurst(Object& burst) {
 
 /// Says that it is that side's turn. It swells to half as large again.
 Object& addAnnouncement(Object& hud, Side side) {
-    Object& seat = hud.child({.at = {0, kStripY * endOf(side)}, .scale = Vec2{0.8f}});
+    Object& seat = hud.child({.at = {0, kStripY * endOf(side)}, .scale = Vec2{kAnnouncementScale}});
     Object& image = seat.child({.name = "Announcement", .active = false});
     kit::turnBanner(image, side, {}, GolfStaticClass::aiMode ? "Your turn" : "");
     return image;
 }
 
-/// The computer's score is for the person to read.
-Label& addScore(Object& hud, Side side) {
-    Label& score = kit::scoreBadge(hud, side, {446, kStripY * endOf(side)});
-    if (GolfStaticClass::aiMode) score.object().parent()->setLocalAngle(0);
-    return score;
-}
-
 void buildMatch(Scene& scene) {
+    kit::seat({.blue = !GolfStaticClass::aiMode});
     kit::backdrop(kGame.colour);
     addGarden(scene);
 
@@ -112,7 +109,7 @@ void buildMatch(Scene& scene) {
 
     Object& hud = addCanvas();
     kit::exitButton(hud, {-446, kStripY}, GameManagerMiniGolf::LoadMainMenu);
-    kit::countdown();
+    kit::countdownWithGoAt(kStartPause);
 
     scene.add<GameManagerMiniGolf>({.golfSnooker = shots,
                                     .poolBallShadow = shadow,
@@ -130,8 +127,8 @@ void buildMatch(Scene& scene) {
                                     .blue = kBlue,
                                     .endAudio = scene.add<AudioSource>(),
                                     .endAudioClip = &sounds::kWin,
-                                    .redText = addScore(hud, Side::Red),
-                                    .blueText = addScore(hud, Side::Blue),
+                                    .redText = kit::scoreBadge(hud, Side::Red, {446, -kStripY}),
+                                    .blueText = kit::scoreBadge(hud, Side::Blue, {446, kStripY}),
                                     .redImage = addAnnouncement(hud, Side::Blue),
                                     .blueImage = addAnnouncement(hud, Side::Red)});
 }

@@ -8,7 +8,13 @@ namespace vantorel::stickytongue {
 namespace {
 
 /// Half the screen's height, in units: the frogs sit near its ends.
-constexpr float kCameraSize = 8;
+constexpr float kCameraSize = 8.2f;
+constexpr float kPixelsPerUnit = Screen::kPortrait.y / 2 / kCameraSize;
+/// The pond's middle lies this far above the screen's, in pixels, so that the pond sits midway
+/// between the top of the screen and the top of the banner, which covers none of it.
+constexpr float kPondRise = kBannerHeight / 2;
+/// Half the height of the screen that shows above the banner, in units.
+constexpr float kShownReach = kCameraSize - kPondRise / kPixelsPerUnit;
 constexpr Colour kWater = rgb(0x5CC8D8);
 constexpr Colour kRipple = rgb(0xA8E6EE);
 constexpr Colour kTongueColour = rgb(0xFF8FB1);
@@ -45,7 +51,8 @@ constexpr Vec2 kShadowSize{0.66f, 0.8f};
 constexpr Vec2 kCaughtSize{1.1f, 1.1f};
 constexpr Vec2 kSplatSize{1.5f, 1.5f};
 
-constexpr float kStickY = 640;
+// On the screen, in pixels from the pond's middle but for the exit.
+constexpr float kStickY = 624;
 constexpr Vec2 kScoreAt{474, 90};
 /// In a corner, away from the water where taps land and from the sticks.
 constexpr Vec2 kExitAt{-460, 850};
@@ -79,7 +86,7 @@ void addPond(Scene& scene) {
     for (const Side side : {Side::Red, Side::Blue}) {
         const float end = endOf(side);
         scene
-            .create({.at = {0, end * (kCameraSize + 1 - kBankDepth / 2)},
+            .create({.at = {0, end * (kShownReach + 1 - kBankDepth / 2)},
                      .size = {12, kBankDepth + 2},
                      .order = kBankOrder})
             .add<Shape>({.colour = groundOf(side), .radius = 0.9f, .outline = 0.06f});
@@ -243,17 +250,21 @@ struct Countdown {
 Countdown addCountdown() {
     Object& panel = addCanvas("Countdown", {.order = kit::kCountdownOrder});
     panel.setActive(false);
-    return {panel, kit::countBadge(panel, kCountdownSize)};
+    Label& count = kit::countBadge(panel, kCountdownSize);
+    count.object().parent()->setLocalPosition({0, kPondRise});
+    return {panel, count};
 }
 
 void buildMatch(Scene& scene) {
-    kit::backdrop(kWater, kCameraSize);
+    kit::seat({.blue = !Tongue_StaticClass::frogAiMode});
+    kit::backdrop(kWater, kCameraSize).object().setPosition({0, -kPondRise / kPixelsPerUnit});
     addPond(scene);
     physics().setLayersMeet(kTouchLayer, 0, false);
 
     Object& hud = addCanvas();
-    auto& redStick = kit::stick<FixedJoystick>(hud, Side::Red, {0, -kStickY});
-    auto& blueStick = kit::stick<FixedJoystick>(hud, Side::Blue, {0, kStickY});
+    Object& pond = hud.child({.name = "Over the pond", .at = {0, kPondRise}});
+    auto& redStick = kit::stick<FixedJoystick>(pond, Side::Red, {0, -kStickY});
+    auto& blueStick = kit::stick<FixedJoystick>(pond, Side::Blue, {0, kStickY});
     redStick.object().setActive(false);
     blueStick.object().setActive(false);
 
@@ -268,12 +279,12 @@ void buildMatch(Scene& scene) {
     Object& redFrog = addFrog(scene, Side::Red, rayTouch, area, fly);
     Object& blueFrog = addFrog(scene, Side::Blue, rayTouch, area, fly);
 
-    Label& redScore = kit::scoreBadge(hud, Side::Red, {kScoreAt.x, -kScoreAt.y});
-    Label& blueScore = kit::scoreBadge(hud, Side::Blue, kScoreAt);
+    Label& redScore = kit::scoreBadge(pond, Side::Red, {kScoreAt.x, -kScoreAt.y});
+    Label& blueScore = kit::scoreBadge(pond, Side::Blue, kScoreAt);
     kit::exitButton(hud, kExitAt, Tongue_Gamemanager::Exit);
 
     auto& cue = hud.add<TurnCue>();
-    cue.banners = kit::turnBanners(hud, kTurnCueY);
+    cue.banners = kit::turnBanners(pond, kTurnCueY);
     cue.banners.red->setActive(false);
 
     const Countdown countdown = addCountdown();

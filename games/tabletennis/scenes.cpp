@@ -10,7 +10,9 @@
 namespace vantorel::tabletennis {
 namespace {
 
-constexpr float kCameraSize = 10.4f;
+/// Half the screen's height, in units: beyond the table's ends there is room for a paddle at the
+/// far end of its reach, and for the computer's, which backs away as far as 10, blade and all.
+constexpr float kCameraSize = 11.6f;
 constexpr float kBallSpeed = 2.4f;
 constexpr float kComputerSpeed = 7;
 
@@ -77,6 +79,7 @@ Ball_TableTenies& addBall(Scene& scene) {
 }
 
 void buildMatch(Scene& scene) {
+    kit::seat({.blue = !(AIchecking::instance && AIchecking::instance->AI)});
     kit::backdrop(kNight, kCameraSize);
     addTable(scene);
     Ball_TableTenies& ball = addBall(scene);

@@ -6,8 +6,8 @@
 namespace vantorel {
 namespace {
 
-constexpr double kLeadIn = 0.1;
-constexpr double kBeat = 0.7;
+constexpr double kLeadIn = kCountdownLeadIn;
+constexpr double kBeat = kCountdownBeat;
 constexpr double kPunchSeconds = 0.2;
 /// Each number shivers as it lands: this many swings within the punch.
 constexpr int kPunchSwings = 10;

@@ -25,6 +25,10 @@ struct Count {
 /// A moment's pause, then the numbers; the last one's beat is waited out too.
 Routine countIn(Count count);
 
+/// The start countdown's pause before its first number, and its beat.
+inline constexpr double kCountdownLeadIn = 0.1;
+inline constexpr double kCountdownBeat = 0.7;
+
 struct CountdownOptions {
     float TimeLeftTostartgame = 3;
     Ref<Sprite> CountdownTimerText;
@@ -41,6 +45,10 @@ struct CountdownOptions {
 /// Three, two, one, go. Make one with `kit::countdown`.
 class Timer_Counter : public With<CountdownOptions> {
 public:
+    static constexpr int kCounts = 3;
+    /// From its start to its "go", in seconds.
+    static constexpr double kSecondsToGo = kCountdownLeadIn + kCounts * kCountdownBeat;
+
     static inline Ref<Timer_Counter> instance;
 
     /// True from 2.5 s on. A game that sets it early must hide `TimerCanvas` itself; one that
@@ -58,8 +66,6 @@ public:
     void onFrame() override { TimeBeforeGameStart(); }
 
 private:
-    static constexpr int kCounts = 3;
-
     Routine PlaySoundEvery(int times);
     void TimeBeforeGameStart();
 };

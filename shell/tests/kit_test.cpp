@@ -21,6 +21,15 @@ TEST_F(Kit, TheCountdownTakesTwoAndAHalfSecondsAndThenShowsTheBanner) {
     EXPECT_FALSE(soundPlayer);
 }
 
+// A game whose play opens at a time of its own says go at that moment, not before.
+TEST_F(Kit, ACountdownCanSayGoWhenPlayOpens) {
+    const Ref<Sprite> number = kit::countdownWithGoAt(3.2).CountdownTimerText;
+    rig->wait(3.15);
+    EXPECT_NE(number->picture, "shell/go");
+    rig->wait(0.1);
+    EXPECT_EQ(number->picture, "shell/go");
+}
+
 TEST_F(Kit, EachNumberOfTheCountdownShiversAsItLands) {
     rig->enter(kPlainGame, Mode::Two);
     const Object& number = Timer_Counter::instance->CountdownTimerText->object();

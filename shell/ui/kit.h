@@ -147,6 +147,9 @@ inline float readingAngle(Side side) { return readingAngle(side, personAt(side))
 
 /// Three, two, one, go, on a canvas of its own. It starts when that is enabled.
 Timer_Counter& countdown(bool showBanner = false);
+/// The same, started so that its "go" shows `goAt` seconds after the scene's start: for a game
+/// whose play opens at a time of its own rather than at the end of the count.
+Timer_Counter& countdownWithGoAt(double goAt);
 
 /// The badge of a countdown that a game runs itself: a round sun plate `diameter` pixels across on
 /// `parent`, with a cream number, as `countdown` shows. The game sets the label's text; its parent

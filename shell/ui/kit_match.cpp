@@ -55,6 +55,22 @@ private:
     bool acrossScreen_;
 };
 
+/// Activates its target some time after it starts.
+class ActivateLater : public Component {
+public:
+    ActivateLater(Object& target, double seconds) : target_(target), seconds_(seconds) {}
+
+    void onStart() override {
+        after(seconds_, [target = target_] {
+            if (target) target->setActive(true);
+        });
+    }
+
+private:
+    Ref<Object> target_;
+    double seconds_;
+};
+
 Seats seated;
 
 ResultPanel addResultCard(Object& parent, Side reader, const Announcement& announcement) {
@@ -97,6 +113,16 @@ Timer_Counter& countdown(bool showBanner) {
          .Whistle = &sounds::kWhistle,
          .puchforce = {0.3f, 0.3f},
          .ShowBanner = showBanner});
+}
+
+Timer_Counter& countdownWithGoAt(double goAt) {
+    Timer_Counter& counter = countdown();
+    Object& canvas = counter.object();
+    canvas.setActive(false);
+    scene()
+        .create({.name = "Countdown start"})
+        .add<ActivateLater>(canvas, std::max(goAt - Timer_Counter::kSecondsToGo, 0.0));
+    return counter;
 }
 
 Label& countBadge(Object& parent, float diameter) {
