@@ -156,7 +156,7 @@ TEST_F(TankBattle, TheHullStickDrivesAtItsSpeedAndTheScreenHoldsTheTank) {
     EXPECT_FLOAT_EQ(stick.handle->localPosition().x, stick.maxLength());
     EXPECT_NEAR(tank(Side::Red).get<Body>().velocity.x, 2.5f, 1e-4f);
     rig.wait(3);
-    const float edge = screenRect().max.x;
+    const float edge = kField.max.x;
     EXPECT_NEAR(tank(Side::Red).position().x, edge - tank(Side::Red).get<Collider>().radius(),
                 1e-4f);
     EXPECT_NEAR(tank(Side::Red).up().x, 1, 1e-3f) << "heading to the right";
