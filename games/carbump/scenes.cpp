@@ -36,6 +36,7 @@ constexpr Vec2 kBodySize{0.6f, 0.47f};
 constexpr Vec2 kBodyCentre{0, -0.235f};
 
 constexpr float kStickY = 640;
+constexpr float kCountdownScale = 0.6f;
 constexpr int kCarOrder = 2;
 constexpr int kMarkOrder = 5;
 
@@ -257,6 +258,8 @@ void buildMatch(Scene& scene) {
         Timer_Counter::ExitButton();
     });
     Timer_Counter& countdown = kit::countdown();
+    // The cars may drive during the count, and it stays clear of them where they start.
+    countdown.TimerCanvas->setScale(kCountdownScale);
     scene.add<GameManager_CarBump>({.bot = bot,
                                     .redCar = red.car,
                                     .blueCar = blue.car,

@@ -299,14 +299,13 @@ void addMenus(FrozenBeaks_Manager& match) {
 void addBank(Object& hud) {
     const Vec2 rink = kRink.size() * kPixelsPerUnit;
     const Vec2 screenSize = screen().size();
-    // Wider and taller than the screen, for a window that shows more than the screen.
-    constexpr float kReach = 2000;
+    // Each piece reaches off the screen; the background, of the bank's colour, fills the rest of
+    // a wider window.
     Object& bank = hud.child({.name = "Bank"});
     for (const float end : {-1.0f, 1.0f}) {
-        bank.child({.at = {0, end * (rink.y + kReach) / 2},
-                    .size = {screenSize.x + 2 * kReach, kReach}})
+        bank.child({.at = {0, end * (rink.y + screenSize.y) / 2}, .size = screenSize})
             .add<Shape>({.colour = kBank});
-        bank.child({.at = {end * (rink.x + kReach) / 2, 0}, .size = {kReach, rink.y}})
+        bank.child({.at = {end * (rink.x + screenSize.x) / 2, 0}, .size = {screenSize.x, rink.y}})
             .add<Shape>({.colour = kBank});
     }
     bank.child({.size = rink + 2 * kit::kOutline})

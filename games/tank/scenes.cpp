@@ -19,6 +19,7 @@ constexpr Colour kBank = rgb(0xD9B372);
 /// stands wholly on it.
 constexpr float kSandBeyondField = 0.25f;
 constexpr int kGroundOrder = -1;
+constexpr float kCountdownScale = 0.75f;
 
 constexpr float kStartY = 2;
 constexpr Vec2 kHullSize{0.8f, 0.96f};
@@ -226,15 +227,13 @@ void addField(Object& hud) {
     const Vec2 sand = (kField.size() + 2 * kSandBeyondField) * kPixelsPerUnit;
     addCanvas("Field", {.order = -9}).child({.size = sand}).add<Shape>({.colour = kSand});
     const Vec2 screenSize = screen().size();
-    // Wider and taller than the screen, for a window that shows more than the screen.
-    constexpr float kReach = 2000;
+    // Each piece reaches off the screen; the background, of the bank's colour, fills the rest of
+    // a wider window.
     Object& banks = hud.child({.name = "Bank"});
     for (const float end : {-1.0f, 1.0f}) {
-        banks
-            .child({.at = {0, end * (sand.y + kReach) / 2},
-                    .size = {screenSize.x + 2 * kReach, kReach}})
+        banks.child({.at = {0, end * (sand.y + screenSize.y) / 2}, .size = screenSize})
             .add<Shape>({.colour = kBank});
-        banks.child({.at = {end * (sand.x + kReach) / 2, 0}, .size = {kReach, sand.y}})
+        banks.child({.at = {end * (sand.x + screenSize.x) / 2, 0}, .size = {screenSize.x, sand.y}})
             .add<Shape>({.colour = kBank});
     }
     banks.child({.size = sand + 2 * kit::kOutline})
@@ -280,7 +279,8 @@ Battle addBattle(Scene& scene) {
     Object& hud = addCanvas();
     addField(hud);
     kit::exitButton(hud, kExitPlace, Timer_Counter::ExitButton);
-    kit::countdown();
+    // The tanks may drive during the count, and it stays clear of them where they start.
+    kit::countdown().TimerCanvas->setScale(kCountdownScale);
     const kit::ResultPanel result = kit::resultPanel({.text = "", .sound = nullptr});
     auto& match =
         scene.add<UIManager>({.gameOverPanel = result.panel,

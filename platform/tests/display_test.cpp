@@ -103,7 +103,8 @@ TEST_F(OnDisplay, DrawsAFrameOfManyNewPicturesWithEachRasterisedOnce) {
 }
 
 // What grows on the screen, a walker dropping in or a word popping up, is rasterised again near the
-// size that it grows to, rather than stretched from its first; shrinking back, it keeps what serves.
+// size that it grows to, rather than stretched from its first; shrinking back, it keeps what
+// serves.
 TEST_F(OnDisplay, RasterisesAPictureAgainForTheSizeThatItGrowsTo) {
     Object& grower = scene().create({.size = {1, 1}});
     grower.add<Sprite>({.picture = "shell/stick_handle"});
