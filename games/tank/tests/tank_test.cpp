@@ -135,7 +135,7 @@ TEST_F(TankBattle, TheTenthHitWinsAndNothingCountsAfterIt) {
     match().UpdateScore(PlayerType::Enemy, 1);
     match().UpdateScore(PlayerType::Player, 1);
     EXPECT_EQ(score(), Score(0, 10));
-    EXPECT_TRUE(rig.shows("BLUE\nWIN"));
+    EXPECT_TRUE(rig.shows("BLUE WIN"));
     EXPECT_EQ(match().gameOverImage->colour, kBlue);
 
     redGun().Shoot();
