@@ -1,6 +1,14 @@
 #include "games/brokentiles/fish.h"
 
 namespace vantorel::BrokenTile {
+namespace {
+
+/// How far from the middle of the field a fish swims: in units, past the exit and the scores, and
+/// short of the field's ends.
+constexpr float kClearOfMiddle = 3.4f;
+constexpr float kClearOfEnds = 9.5f;
+
+} // namespace
 
 void FishMovementManager::onFrame() {
     if (!spawnFishBool) return;
@@ -20,7 +28,11 @@ void FishMovement::onEnable() {
     const Vec2 eye = view.object().position();
     screenBounds = view.view().max;
     direction = random().real(0, 1) < 0.5f ? -1.0f : 1.0f;
-    const float y = random().real(eye.y - screenBounds.y, eye.y + screenBounds.y);
+    // A fish swims under the ice, above or below the middle of the field, where the exit and the
+    // scores lie beside it, and short of the water at the ends, where the sticks are.
+    const float across = random().real(-1, 1);
+    const float y =
+        eye.y + (across < 0 ? -1.0f : 1.0f) * lerp(kClearOfMiddle, kClearOfEnds, std::abs(across));
     const float x =
         direction > 0 ? eye.x - screenBounds.x - fishWidth : eye.x + screenBounds.x + fishWidth;
     object().setPosition(Vec3{x, y, 0});

@@ -68,6 +68,20 @@ Routine BrokenTile_TileGenerator::GenerateTiles() {
     if (fishMovementManager) fishMovementManager->MakeTrue();
 }
 
+void BrokenTile_TileGenerator::SeatPlayers() {
+    kit::seat({.blue = !vsComputer});
+    blueScoreTxt->object().parent()->setAngle(kit::readingAngle(Side::Blue));
+    for (const Side side : {Side::Red, Side::Blue}) {
+        const kit::ResultPanel result = kit::winPanel(side);
+        const Ref<Label> words = result.text;
+        result.panel.add<BrokenTile_GameComplete>(
+            {.blueWinTxt = side == Side::Blue ? words : Ref<Label>{},
+             .redWinTxt = side == Side::Red ? words : Ref<Label>{},
+             .bgImage = result.card});
+        (side == Side::Red ? redWinScreen : blueWinScreen) = result.panel;
+    }
+}
+
 void BrokenTile_TileGenerator::addBorders() {
     const float w = tileSize * static_cast<float>(width);
     const float h = tileSize * static_cast<float>(height);

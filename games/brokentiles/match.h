@@ -36,6 +36,7 @@ struct GeneratorOptions {
     Ref<Object> counter;
     /// Covers the field until play begins.
     Ref<Object> blockImage;
+    /// The results, made once the mode is chosen, for whoever sits at the ends.
     Ref<Object> redWinScreen;
     Ref<Object> blueWinScreen;
     Ref<Label> redScoreTxt;
@@ -69,6 +70,8 @@ public:
     bool hasPlayer1Won = false;
 
     void SpawnTiles() { start(GenerateTiles()); }
+    /// Seats whoever plays, and turns to them what is theirs to read.
+    void SeatPlayers();
     /// Null, with a warning, outside the grid.
     BrokenTile_Tile* GetTile(int x, int y) const;
     BrokenTile_Tile* GetLeftmostTile(int row) const { return GetTile(0, row); }

@@ -19,6 +19,7 @@ void BrokenTile_MainMenu::OnClickVsFriend() {
         if (panel) panel->setActive(false);
     }
     BrokenTile_TileGenerator& match = *BrokenTile_TileGenerator::instance;
+    match.SeatPlayers();
     match.counter->setActive(true);
     match.blockImage->setActive(false);
     match.SpawnTiles();

@@ -6,9 +6,13 @@
 namespace vantorel::BrokenTile {
 namespace {
 
-constexpr float kEntranceScale = 0.5f;
+/// A walker drops onto its tile from above: it shows twice as large, and falls ever faster. It
+/// shows at once, whole, as the time it takes to fade in would show its feet through its coat.
+constexpr float kEntranceScale = 0.2f;
 constexpr float kPlayingScale = 0.1f;
 constexpr double kEntranceSeconds = 0.8;
+/// How dark a shadow is for the height of what casts it, given by its scale over the playing one.
+constexpr float kShadowFading = 2;
 constexpr double kLandingSound = 0.7;
 constexpr double kSettling = 0.4;
 constexpr float kLandingVolume = 0.6f;
@@ -52,7 +56,7 @@ void BrokenTile_Player::onEnable() {
         look.setLocalAngle(0);
         firstTime = false;
     }
-    look.opacity = 0;
+    look.opacity = 1;
     object().setScale(kEntranceScale);
 
     auto* walker = object().find<BrokenTile_AIPlayer>();
@@ -69,8 +73,7 @@ void BrokenTile_Player::onEnable() {
 
     setFlag("Win", false);
     setFlag("Start", true);
-    scaleTo(object(), kPlayingScale, kEntranceSeconds);
-    fadeTo(look, 1, kEntranceSeconds);
+    scaleTo(object(), kPlayingScale, kEntranceSeconds).ease(ease::inQuad);
     start(land());
 }
 
@@ -194,7 +197,12 @@ float BrokenTile_Player::GetAnimationClipDuration(std::string_view clipName) con
 void BrokenTile_ShadowController::onLateFrame() {
     if (!player) return;
     object().setPosition(Vec3{player->position() + offset, 0});
-    object().setScale(player->scale() * scaleMultiplier);
+    // What is up in the air, dropping in or thrown up by a fall, casts a fainter shadow of the
+    // size it has on the ice; what sinks takes its shadow down with it.
+    const float scale = player->scale().x;
+    object().setScale(std::min(scale, kPlayingScale) * scaleMultiplier);
+    object().opacity =
+        scale > kPlayingScale ? std::pow(kPlayingScale / scale, kShadowFading) : 1.0f;
     shadowRenderer->setEnabled(player->active());
 }
 

@@ -9,9 +9,10 @@
 namespace vantorel::BrokenTile {
 namespace {
 
-/// Shows 24 units of height, with the 12 by 20 of the field and its border in the middle: a unit
-/// is 80 pixels.
-constexpr float kCameraSize = 12;
+/// Shows 34 units of height, with the 12 by 20 of the field and its border in the middle, between
+/// the exit and the scores: a unit is 56.5 pixels. Each player's stick lies on the water beyond
+/// its own end.
+constexpr float kCameraSize = 17;
 constexpr Vec3 kCameraAt{5.5f, 10, -10};
 constexpr Vec2 kGeneratorAt{3, 5.5f};
 constexpr Vec3 kFirstTile{0.5f, 1, 0};
@@ -38,7 +39,7 @@ constexpr Vec2 kFootSize{3.4f, 4.3f};
 constexpr float kWaddle = 0.6f;
 
 // The screen, in pixels.
-constexpr Vec2 kRedStick{-300, -560};
+constexpr Vec2 kRedStick{-300, -796};
 constexpr float kEdgeX = 474;
 constexpr float kScoreY = 90;
 
@@ -213,16 +214,6 @@ BrokenTile_Player& addPlayer(Scene& scene, Object& hud, Side side) {
     return component;
 }
 
-void addResultScreen(Side side, Ref<Object>& screen) {
-    const kit::ResultPanel result = kit::winPanel(side);
-    screen = result.panel;
-    Ref<Label> words = result.text;
-    result.panel.add<BrokenTile_GameComplete>(
-        {.blueWinTxt = side == Side::Blue ? words : Ref<Label>{},
-         .redWinTxt = side == Side::Red ? words : Ref<Label>{},
-         .bgImage = result.card});
-}
-
 Ref<Object> addCounter() {
     Object& canvas = addCanvas("Counter", {.order = kit::kCountdownOrder});
     Object& number = canvas.child({.name = "Number", .size = {440, 440}});
@@ -277,8 +268,6 @@ void buildMatch(Scene& scene) {
                              .tileBrokeClip = &kTileBrokeSound,
                              .placeIceClip = &kPlaceIceSound,
                              .startingPosition = kFirstTile};
-    addResultScreen(Side::Red, options.redWinScreen);
-    addResultScreen(Side::Blue, options.blueWinScreen);
     generatorObject.add<BrokenTile_TileGenerator>(std::move(options));
 
     auto& menu = scene.add<BrokenTile_MainMenu>();

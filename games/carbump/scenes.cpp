@@ -7,10 +7,11 @@
 namespace vantorel::carbump {
 namespace {
 
-/// A unit is 160 pixels.
-constexpr float kCameraSize = 960.0f / 160;
-/// Where the cars can drive, inside the tyres.
-constexpr Rect kPlayArea{{-2.5f, -2.65f}, {2.5f, 2.65f}};
+/// A unit is 172 pixels: the arena fits between the exit and the scores, at the middle of the
+/// screen's sides.
+constexpr float kCameraSize = 960.0f / 172;
+/// Where the cars can drive, inside the tyres: small enough that a car is a fifth of its width.
+constexpr Rect kPlayArea{{-1.8f, -1.95f}, {1.8f, 1.95f}};
 constexpr float kTyreRadius = 0.2f;
 constexpr float kWallThickness = 2;
 /// A pale floor, so that the cars and their crashes stand out against it.
@@ -24,10 +25,10 @@ constexpr float kBumpPower = 0.3f;
 /// A car slides only a little when it is pushed.
 constexpr float kCarDrag = 4;
 constexpr Vec2 kCarSize{0.64f, 0.9f};
-constexpr float kStartY = 1.9f;
+constexpr float kStartY = 1.4f;
 /// Each car starts a little to its own right, so the two do not face each other nose to nose: a car
 /// that drives straight ahead passes beside the other, and can turn in on its side.
-constexpr float kStartX = 0.6f;
+constexpr float kStartX = 0.45f;
 /// The head is the round front of the car; the body trigger reaches a little past the car's sides
 /// and rear, so that a head stopped against them is inside it, and stops short of the head.
 constexpr float kHeadY = 0.2f;
@@ -38,6 +39,7 @@ constexpr Vec2 kBodySize{0.6f, 0.47f};
 constexpr Vec2 kBodyCentre{0, -0.235f};
 
 constexpr float kStickY = 640;
+constexpr float kCountdownScale = 0.6f;
 constexpr int kCarOrder = 2;
 constexpr int kMarkOrder = 5;
 
@@ -109,7 +111,7 @@ void addArena(Scene& scene) {
                              .colour = kLineColour,
                              .dash = 0.25f,
                              .gap = 0.15f});
-    arena.child().add<Line>({.points = arc({}, 0.8f, 0, 360, 40),
+    arena.child().add<Line>({.points = arc({}, 0.6f, 0, 360, 40),
                              .width = 0.05f,
                              .colour = kLineColour,
                              .closed = true});
@@ -221,13 +223,16 @@ CarParts addCar(Scene& scene, Object& hud, Side side) {
     return {self, driver, stick};
 }
 
-/// "Round 2" and on, once to each player.
+/// "Round 2" and on, once to each person.
 Object& addRoundNumber(Object& hud) {
     Object& holder = hud.child({.name = "Round", .active = false});
     auto& round = holder.add<RoundNumber>();
     for (const Side side : {Side::Red, Side::Blue}) {
-        Object& card =
-            holder.child({.at = {0, 110 * endOf(side)}, .size = {400, 130}, .angle = facing(side)});
+        // Where one person plays, it is said once, to that person.
+        if (!kit::personAt(side)) continue;
+        const float reach = kit::personAt(opposite(side)) ? 92 : 0;
+        Object& card = holder.child(
+            {.at = {0, reach * endOf(side)}, .size = {400, 120}, .angle = facing(side)});
         card.add<Shape>({.colour = kCream,
                          .radius = kRound,
                          .outline = kit::kOutline,
@@ -239,6 +244,8 @@ Object& addRoundNumber(Object& hud) {
 }
 
 void buildMatch(Scene& scene) {
+    const Ref<Manager_CarBump>& menu = Manager_CarBump::manager;
+    kit::seat({.blue = !menu || menu->botMode == BotMode_CarBump::None});
     kit::backdrop(kNight, kCameraSize);
     addArena(scene);
     Object& hud = addCanvas();
@@ -254,6 +261,8 @@ void buildMatch(Scene& scene) {
         Timer_Counter::ExitButton();
     });
     Timer_Counter& countdown = kit::countdown();
+    // The cars may drive during the count, and it stays clear of them where they start.
+    countdown.TimerCanvas->setScale(kCountdownScale);
     scene.add<GameManager_CarBump>({.bot = bot,
                                     .redCar = red.car,
                                     .blueCar = blue.car,

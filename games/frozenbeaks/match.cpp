@@ -32,10 +32,20 @@ void FrozenBeaks_Manager::ChangeDifficulty() {
 void FrozenBeaks_Manager::StartCountdown() {
     if (started_) return;
     started_ = true;
+    seatPlayers();
     if (modePanel) modePanel->setActive(false);
     countDownPanel->setActive(true);
     MusicPlayer::beginFadeOut();
     start(countdown());
+}
+
+void FrozenBeaks_Manager::seatPlayers() {
+    kit::seat({.blue = !isBotMode});
+    blueScore->object().parent()->setAngle(kit::readingAngle(Side::Blue));
+    // A stick that nobody can hold is not shown.
+    player2->joystick->object().setActive(!isBotMode);
+    redWin = kit::winPanel(Side::Red).panel;
+    blueWin = kit::winPanel(Side::Blue).panel;
 }
 
 Routine FrozenBeaks_Manager::countdown() {
@@ -57,9 +67,8 @@ void FrozenBeaks_Manager::StartGame() {
     blue.setActive(true);
     if (startClip) object().get<AudioSource>().playOnce(*startClip);
 
-    const Rect view = camera().view();
-    screenBottomLeft = view.min;
-    screenTopRight = view.max;
+    screenBottomLeft = kRink.min;
+    screenTopRight = kRink.max;
     currentSpawnDelay = initialSpawnDelay;
     start(spawning());
 }
@@ -187,7 +196,7 @@ void FrozenBeaks_ShadowController::onLateFrame() {
 }
 
 void FrozenBeaks_ScreenEdgeColliders::onStart() {
-    const Rect view = camera().view();
+    const Rect view = kRink;
     const Vec2 size = view.size();
     struct Edge {
         const char* name;

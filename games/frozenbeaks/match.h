@@ -24,6 +24,7 @@ struct ManagerOptions {
     Ref<Label> blueScore;
     Ref<Object> modePanel;
     Ref<Object> countDownPanel;
+    /// The results, made once the mode is chosen, for whoever sits at the ends.
     Ref<Object> redWin;
     Ref<Object> blueWin;
     /// Holds 0, 1 or 2.
@@ -58,7 +59,7 @@ public:
     bool isGameComplete = false;
     /// Player 2 is the computer.
     bool isBotMode = false;
-    /// The corners of the screen in the world, taken when play starts.
+    /// The corners of the rink, taken when play starts.
     Vec2 screenBottomLeft{};
     Vec2 screenTopRight{};
     float currentSpawnDelay = 0;
@@ -87,6 +88,8 @@ public:
     void onCreate() override;
 
 private:
+    /// Seats whoever plays, and turns to them what is theirs to read: the computer's stick goes.
+    void seatPlayers();
     Routine countdown();
     void StartGame();
     Routine spawning();
@@ -115,7 +118,7 @@ public:
     void onLateFrame() override;
 };
 
-/// Walls just beyond the four edges of the screen.
+/// Walls just beyond the four edges of the rink.
 class FrozenBeaks_ScreenEdgeColliders : public Component {
 public:
     void onStart() override;

@@ -16,6 +16,10 @@ inline constexpr const char* kHoleTag = "IceHole";
 /// The screen's edge walls lie on this layer, which the computer's look-out ray sees alone.
 inline constexpr int kWallLayer = 8;
 
+/// The ice, in the middle of the screen, with a snow bank at each end on which that player's stick
+/// and score lie. Penguins go off its edges and fish land on it.
+inline constexpr Rect kRink{{-4.05f, -4.9f}, {4.05f, 4.9f}};
+
 /// A direction shorter than this counts as none.
 inline constexpr float kLeastDirection = 1e-5f;
 

@@ -5,10 +5,13 @@
 namespace vantorel::frozenbeaks {
 namespace {
 
-/// Half the screen's height, in units: the ice is 7.2 units wide and 12.8 high, small enough that
-/// a slide sweeps up a fish or two on its way.
-constexpr float kCameraSize = 6.4f;
+/// Half the screen's height, in units: a unit is 128 pixels, and the rink is 8.1 units wide and
+/// 9.8 high, small enough that a slide sweeps up a fish or two on its way.
+constexpr float kCameraSize = 7.5f;
+constexpr float kPixelsPerUnit = 960 / kCameraSize;
 constexpr Colour kIce = rgb(0xDDF3FF);
+/// The snow bank round the rink.
+constexpr Colour kBank = rgb(0xA9D4EE);
 
 constexpr int kCrackOrder = 1;
 constexpr int kShadowOrder = 2;
@@ -17,7 +20,7 @@ constexpr int kFishOrder = 5;
 constexpr int kPenguinOrder = 7;
 constexpr int kEffectOrder = 9;
 
-constexpr float kStartY = 4.5f;
+constexpr float kStartY = 3.5f;
 constexpr Vec2 kPenguinSize{1.25f, 1.5f};
 /// A penguin reaches a little beyond its picture, flippers and belly: a slide sweeps up the fish
 /// that it passes close by, not only those it runs over.
@@ -44,10 +47,12 @@ constexpr Vec2 kHoleAt{1.8f, 0};
 constexpr Vec2 kHoleSize{2.4f, 2.2f};
 constexpr float kHoleRadius = 0.4f;
 
-/// Each player's stick sits to the right of their own end of the screen.
-constexpr Vec2 kStickPlace{300, -600};
-/// Each score stands at the right-hand edge, clear of the hole and its thin ice.
-constexpr Vec2 kScorePlace{472, -340};
+/// On the bank at each player's own end, the stick sits to the right and the score to the left.
+/// The exit lies between blue's.
+constexpr float kBankY = -795;
+constexpr Vec2 kStickPlace{300, kBankY};
+constexpr Vec2 kScorePlace{-300, kBankY};
+constexpr Vec2 kExitPlace{0, -kBankY};
 
 /// The penguin's picture, and its feet, which the animator moves.
 struct PenguinLook {
@@ -217,7 +222,10 @@ void addIce(Scene& scene) {
         {{-3.28f, -1.76f}, {-2.56f, -1.44f}, {-2.32f, -0.72f}},
         {{3.36f, 2.08f}, {2.64f, 1.60f}, {1.92f, 1.84f}, {1.52f, 1.28f}},
         {{-0.96f, -5.44f}, {-0.32f, -4.96f}, {0.48f, -5.20f}}};
-    for (const auto& points : cracks) {
+    // Drawn for a larger rink, and drawn in to fit this one.
+    constexpr float kFit = 0.8f;
+    for (std::vector<Vec2> points : cracks) {
+        for (Vec2& point : points) point *= kFit;
         ice.child().add<Line>({.points = points, .width = 0.08f, .colour = crack});
     }
     // Glints where the ice is polished: a long streak and a short one beside it.
@@ -227,7 +235,7 @@ void addIce(Scene& scene) {
     const Vec2 beside = direction(kGlintTurn + 90) * 0.3f;
     for (const Vec2 at : kGlints) {
         for (const auto& [offset, length] : {std::pair{Vec2{}, 1.5f}, std::pair{beside, 0.6f}}) {
-            ice.child({.at = at + offset, .size = {length, 0.15f}, .angle = kGlintTurn})
+            ice.child({.at = at * kFit + offset, .size = {length, 0.15f}, .angle = kGlintTurn})
                 .add<Shape>({.colour = kWhite.withAlpha(0.7f), .radius = kRound});
         }
     }
@@ -286,6 +294,24 @@ void addMenus(FrozenBeaks_Manager& match) {
     match.difficultySlider = menus.slider;
 }
 
+/// Over the world, the bank round the rink, which hides a penguin on its way back from the hole
+/// until it comes out onto the ice.
+void addBank(Object& hud) {
+    const Vec2 rink = kRink.size() * kPixelsPerUnit;
+    const Vec2 screenSize = screen().size();
+    // Each piece reaches off the screen; the background, of the bank's colour, fills the rest of
+    // a wider window.
+    Object& bank = hud.child({.name = "Bank"});
+    for (const float end : {-1.0f, 1.0f}) {
+        bank.child({.at = {0, end * (rink.y + screenSize.y) / 2}, .size = screenSize})
+            .add<Shape>({.colour = kBank});
+        bank.child({.at = {end * (rink.x + screenSize.x) / 2, 0}, .size = {screenSize.x, rink.y}})
+            .add<Shape>({.colour = kBank});
+    }
+    bank.child({.size = rink + 2 * kit::kOutline})
+        .add<Shape>({.colour = kClear, .radius = 24, .outline = kit::kOutline});
+}
+
 Object& addCountdown() {
     Object& panel = addCanvas("Countdown", {.order = kit::kCountdownOrder});
     auto& number = panel.child({.size = {440, 440}}).add<Sprite>({.picture = "shell/three"});
@@ -297,7 +323,10 @@ Object& addCountdown() {
 }
 
 void buildRace(Scene& scene) {
-    kit::backdrop(kIce, kCameraSize);
+    kit::backdrop(kBank, kCameraSize);
+    addCanvas("Rink", {.order = -9})
+        .child({.size = kRink.size() * kPixelsPerUnit})
+        .add<Shape>({.colour = kIce});
     addIce(scene);
     Object& hole = addHole(scene);
     scene.add<FrozenBeaks_ScreenEdgeColliders>();
@@ -314,6 +343,7 @@ void buildRace(Scene& scene) {
     const Penguin red = addPenguin(scene, Side::Red);
     const Penguin blue = addPenguin(scene, Side::Blue);
     Object& hud = addCanvas();
+    addBank(hud);
     match.player1 = seat(hud, red, Side::Red);
     match.player2 = seat(hud, blue, Side::Blue);
     blue.body
@@ -324,13 +354,9 @@ void buildRace(Scene& scene) {
         .setEnabled(false);
 
     match.redScoreText = kit::scoreBadge(hud, Side::Red, kScorePlace);
-    match.blueScore = kit::scoreBadge(hud, Side::Blue, kScorePlace * Vec2{1, -1});
-    kit::exitButton(hud, {-474, 0}, match.handler(&FrozenBeaks_Manager::Exit));
+    match.blueScore = kit::scoreBadge(hud, Side::Blue, -kScorePlace);
+    kit::exitButton(hud, kExitPlace, match.handler(&FrozenBeaks_Manager::Exit));
     match.countDownPanel = addCountdown();
-    for (const Side side : {Side::Red, Side::Blue}) {
-        Object& panel = kit::winPanel(side).panel;
-        (side == Side::Red ? match.redWin : match.blueWin) = panel;
-    }
     addMenus(match);
 }
 

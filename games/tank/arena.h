@@ -24,18 +24,15 @@ inline constexpr const char* kBulletTag = "Bullet";
 /// The guns and the computer wait for the countdown; the tanks do not.
 inline bool matchIsOn() { return Timer_Counter::instance->GameStart; }
 
-/// The part of the world that the screen shows when the camera is at rest.
-inline Rect screenRect() {
-    const Vec2 screenSize = screen().size();
-    return Rect::around({}, Vec2{screenSize.x / screenSize.y, 1} * 2.0f * camera().size);
-}
+/// The field that the tanks drive on and the shells fly over, in the middle of the screen: each
+/// player's sticks and score lie on the bank beyond its own end.
+inline constexpr Rect kField{{-3, -3.75f}, {3, 3.75f}};
 
-/// The screen, less half the collider's upright box on each side: where the collider's object may
-/// stand without any of it leaving the screen.
+/// The field, less half the collider's upright box on each side: where the collider's object may
+/// stand without any of it leaving the field.
 inline Rect roomFor(const Collider& collider) {
     const Vec2 half = collider.bounds().size() / 2.0f;
-    const Rect screenArea = screenRect();
-    return {screenArea.min + half, screenArea.max - half};
+    return {kField.min + half, kField.max - half};
 }
 
 } // namespace vantorel::Tank

@@ -27,8 +27,8 @@ int AIController::chanceAt(AIDifficulty level) {
 void AIController::onStart() {
     tc = object().get<TankCharacteristics>();
     clock().frameRate = kFrameRate;
-    minX = screenRect().min.x;
-    maxX = screenRect().max.x;
+    minX = kField.min.x;
+    maxX = kField.max.x;
     if (AIchecking::instance) GameMode = AIchecking::instance->selectedDifficulty;
     start(AIthinking());
     inteligentamount = chanceAt(GameMode);
@@ -61,7 +61,7 @@ Vec2 AIController::InputToDirection(float& targetSpeed, Vec2 smoothInput) {
 void AIController::onFrame() {
     if (!matchIsOn()) return;
     if (no < inteligentamount) track();
-    // Once the match is over the tank coasts on, still kept to the screen.
+    // Once the match is over the tank coasts on, still kept to the field.
     if (!UIManager::Instance().gameIsOver) drive();
     bounce();
 }

@@ -31,7 +31,7 @@ public:
     Vec2 dirction{};
     /// An edge has already turned the drift back in this period.
     bool directionchanged = false;
-    /// The screen's left and right edges.
+    /// The field's left and right edges.
     float minX = 0;
     float maxX = 0;
     bool movingRight = true;
@@ -49,7 +49,7 @@ public:
     /// Every two seconds: a new drift and a new roll.
     Routine AIthinking();
 
-    /// Steps that no match takes: sideways within the screen, away from the red tank, and the
+    /// Steps that no match takes: sideways within the field, away from the red tank, and the
     /// turret towards `ang`.
     void SmoothMovement();
     void MoveAwayFromPlayer();

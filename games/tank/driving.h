@@ -67,7 +67,7 @@ public:
 };
 
 struct TankControls {
-    /// Keeps the tank on the screen; without it the tank may leave.
+    /// Keeps the tank on the field; without it the tank may leave.
     Ref<Collider> collider;
     Ref<Joystick> movementJoystick;
     Ref<Joystick> turretJoystick;
@@ -100,7 +100,7 @@ public:
     void onLateFrame() override;
 };
 
-/// Keeps a tank wholly on the screen, and stops it going further at an edge.
+/// Keeps a tank wholly on the field, and stops it going further at an edge.
 void keepOnScreen(Object& tank, Body& body, const Collider& collider);
 
 /// Shares of the way to the wanted heading that a hull turns in a second of physics steps.

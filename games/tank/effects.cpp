@@ -46,12 +46,13 @@ void StoneAudio::onTriggerEnter(Collider& other) {
 }
 
 void RockSpanw::onStart() {
-    const Rect area = screenRect();
+    const Rect area = kField;
     Vec2 place = area.at({random().unit(), random().unit()});
     const auto nearerTank = [&] {
         return std::min(distance(player1->position(), place), distance(player2->position(), place));
     };
-    // Rightwards only, and with no check against the edge, so a rock may end up off the screen.
+    // Rightwards only, and with no check against the edge, so a rock may end up off the field, in
+    // its bank.
     while ((bestdis = nearerTank()) < kRockClearance) place.x += kRockShift;
     object().setPosition(Vec3{place, 0});
 }

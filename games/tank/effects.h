@@ -54,7 +54,7 @@ struct RockOptions {
     Ref<Object> player2;
 };
 
-/// Puts its rock somewhere on the screen at the start, out of both tanks' way.
+/// Puts its rock somewhere on the field at the start, out of both tanks' way.
 class RockSpanw : public With<RockOptions> {
 public:
     /// The distance to the nearer tank at the last place tried.

@@ -42,7 +42,7 @@ void UIManager::GameOver(PlayerType winner) {
     gameIsOver = true;
     gameOverPanel->setActive(true);
     const bool blue = winner == PlayerType::Enemy;
-    gameOverText->text = blue ? "BLUE\nWIN" : "RED\nWIN";
+    gameOverText->text = blue ? "BLUE WIN" : "RED WIN";
     gameOverImage->colour = blue ? enemyColor : playerColor;
     GameOvers();
 }

@@ -8,11 +8,18 @@
 namespace vantorel::Tank {
 namespace {
 
-/// Half the screen's height, in units: a person's shell crosses it in about three seconds.
-constexpr float kCameraSize = 5;
+/// Half the screen's height, in units: a unit is 160 pixels, and the field is 960 by 1200 of them.
+constexpr float kCameraSize = 6;
+constexpr float kPixelsPerUnit = 960 / kCameraSize;
 constexpr Colour kSand = rgb(0xF2D9A4);
 constexpr Colour kRipple = rgb(0xE3C386);
+/// The bank round the field, on which the sticks and the scores lie.
+constexpr Colour kBank = rgb(0xD9B372);
+/// The sand shows this far beyond the field on every side, so that a tank turned at its edge still
+/// stands wholly on it.
+constexpr float kSandBeyondField = 0.25f;
 constexpr int kGroundOrder = -1;
+constexpr float kCountdownScale = 0.75f;
 
 constexpr float kStartY = 2;
 constexpr Vec2 kHullSize{0.8f, 0.96f};
@@ -44,9 +51,12 @@ constexpr int kBlastOrder = 7;
 constexpr double kFlashSeconds = 0.12;
 constexpr double kBlastSeconds = 0.35;
 
-/// From the player's own seat, the left stick steers and the right one aims.
-constexpr Vec2 kHullStick{-330, -620};
-constexpr Vec2 kTurretStick{330, -620};
+/// From the player's own seat, on the bank at its end: the left stick steers, the right one aims,
+/// and the score lies between them. The exit lies beside blue's score.
+constexpr Vec2 kHullStick{-360, -800};
+constexpr Vec2 kTurretStick{360, -800};
+constexpr Vec2 kScorePlace{90, -800};
+constexpr Vec2 kExitPlace{90, 800};
 
 /// Light grey puffs at the first hit, thick black smoke from the sixth on.
 const std::vector<RateAndColor> kSmokeSteps{{kWhite.withAlpha(0.7f), 2}, {rgb(0xE4E0D8), 4},
@@ -189,7 +199,7 @@ void addDunes(Scene& scene) {
         float width;
     };
     constexpr std::array kRipples{Ripple{{-1.5f, 1.3f}, 1.3f}, Ripple{{1.4f, -1.1f}, 1.1f},
-                                  Ripple{{-0.3f, 3.7f}, 1.2f}, Ripple{{0.7f, -4.0f}, 1.2f},
+                                  Ripple{{-0.3f, 3.3f}, 1.2f}, Ripple{{0.7f, -3.4f}, 1.2f},
                                   Ripple{{1.9f, 2.5f}, 0.9f},  Ripple{{-1.9f, -2.1f}, 1.0f},
                                   Ripple{{0.3f, 0.4f}, 0.8f}};
     constexpr int kPieces = 12;
@@ -209,6 +219,25 @@ void addDunes(Scene& scene) {
             ground.child().add<Line>({.points = points, .width = 0.06f, .colour = kRipple});
         }
     }
+}
+
+/// The sand of the field, behind the world, and over the world the bank round it, which hides
+/// whatever lies beyond the field: a rock that fell half off it lies half buried in the bank.
+void addField(Object& hud) {
+    const Vec2 sand = (kField.size() + 2 * kSandBeyondField) * kPixelsPerUnit;
+    addCanvas("Field", {.order = -9}).child({.size = sand}).add<Shape>({.colour = kSand});
+    const Vec2 screenSize = screen().size();
+    // Each piece reaches off the screen; the background, of the bank's colour, fills the rest of
+    // a wider window.
+    Object& banks = hud.child({.name = "Bank"});
+    for (const float end : {-1.0f, 1.0f}) {
+        banks.child({.at = {0, end * (sand.y + screenSize.y) / 2}, .size = screenSize})
+            .add<Shape>({.colour = kBank});
+        banks.child({.at = {end * (sand.x + screenSize.x) / 2, 0}, .size = {screenSize.x, sand.y}})
+            .add<Shape>({.colour = kBank});
+    }
+    banks.child({.size = sand + 2 * kit::kOutline})
+        .add<Shape>({.colour = kClear, .radius = 24, .outline = kit::kOutline});
 }
 
 /// A stick whose handle shows what it does, turned to face its player.
@@ -240,7 +269,7 @@ struct Battle {
 
 /// Everything but what drives the blue tank.
 Battle addBattle(Scene& scene) {
-    Camera& camera = kit::backdrop(kSand, kCameraSize);
+    Camera& camera = kit::backdrop(kBank, kCameraSize);
     auto& shake = camera.object().add<CameraShake>();
     addDunes(scene);
     const TankPieces red = addTank(scene, Side::Red);
@@ -248,15 +277,17 @@ Battle addBattle(Scene& scene) {
     addRocks(scene, red.tank, blue.tank);
 
     Object& hud = addCanvas();
-    kit::exitButton(hud, {-474, 0}, Timer_Counter::ExitButton);
-    kit::countdown();
+    addField(hud);
+    kit::exitButton(hud, kExitPlace, Timer_Counter::ExitButton);
+    // The tanks may drive during the count, and it stays clear of them where they start.
+    kit::countdown().TimerCanvas->setScale(kCountdownScale);
     const kit::ResultPanel result = kit::resultPanel({.text = "", .sound = nullptr});
     auto& match =
         scene.add<UIManager>({.gameOverPanel = result.panel,
                               .gameOverImage = result.card,
                               .camerashake = shake,
-                              .playerScoreText = kit::scoreBadge(hud, Side::Red, {472, -82}),
-                              .enemyScoreText = kit::scoreBadge(hud, Side::Blue, {472, 82}),
+                              .playerScoreText = kit::scoreBadge(hud, Side::Red, kScorePlace),
+                              .enemyScoreText = kit::scoreBadge(hud, Side::Blue, -kScorePlace),
                               .gameOverText = result.text,
                               .playerColor = kRed,
                               .enemyColor = kBlue,
@@ -272,11 +303,13 @@ Battle addBattle(Scene& scene) {
 }
 
 void buildTwoPlayerMatch(Scene& scene) {
+    kit::seat({});
     const Battle battle = addBattle(scene);
     seatPerson(battle.hud, battle.blue, Side::Blue);
 }
 
 void buildComputerMatch(Scene& scene) {
+    kit::seat({.blue = false});
     const Battle battle = addBattle(scene);
     const TankPieces& blue = battle.blue;
     blue.tank.add<AIController>({.rotorTransform = blue.turret,

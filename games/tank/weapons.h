@@ -15,7 +15,7 @@ struct BulletOptions {
     bool blue = false;
 };
 
-/// A shell on its way. It lives four seconds at most, stops at the screen's edge, at a rock, at the
+/// A shell on its way. It lives four seconds at most, stops at the field's edge, at a rock, at the
 /// other side's shell or at the other tank, and goes back to its gun's pool.
 class Bullet : public With<BulletOptions> {
 public:

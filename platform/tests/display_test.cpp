@@ -184,6 +184,27 @@ TEST_F(OnDisplay, WaitsForAnEventOrTheNextFrameWithoutSpinning) {
     const double cpu = cpuTime() - cpuStart;
     EXPECT_LT(wall, 0.8) << "the event ends the wait for a frame due a second on";
     EXPECT_LT(cpu, wall / 2);
+
+// What grows on the screen, a walker dropping in or a word popping up, is rasterised again near the
+// size that it grows to, rather than stretched from its first; shrinking back, it keeps what
+// serves.
+TEST_F(OnDisplay, RasterisesAPictureAgainForTheSizeThatItGrowsTo) {
+    Object& grower = scene().create({.size = {1, 1}});
+    grower.add<Sprite>({.picture = "shell/stick_handle"});
+    draw();
+    EXPECT_EQ(display.textureCount(), 1u);
+    grower.setScale(1.1f);
+    draw();
+    EXPECT_EQ(display.textureCount(), 1u) << "a little larger is served by the same";
+    grower.setScale(5);
+    draw();
+    EXPECT_EQ(display.textureCount(), 2u);
+    grower.setScale(4);
+    draw();
+    EXPECT_EQ(display.textureCount(), 2u);
+    grower.setScale(1);
+    draw();
+    EXPECT_EQ(display.textureCount(), 2u);
 }
 
 TEST_F(OnDisplay, TurnsTheWindowForLandscape) {

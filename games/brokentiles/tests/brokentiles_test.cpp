@@ -216,6 +216,26 @@ TEST_F(BrokenTiles, LeavingMidRoundLeavesNothingForTheNextMatch) {
     EXPECT_EQ(red().score + blue().score, 0);
 }
 
+// Against the computer one person plays, from the bottom: the computer's score and the result read
+// the right way up from there, on one card. With two people each reads their own.
+TEST_F(BrokenTiles, AgainstTheComputerItsScoreAndTheResultFaceThePerson) {
+    for (const Mode mode : {Mode::Two, Mode::Easy}) {
+        begin(mode);
+        const bool two = mode == Mode::Two;
+        EXPECT_EQ(std::abs(std::round(match().blueScoreTxt->object().parent()->angle())),
+                  two ? 180 : 0);
+        EXPECT_EQ(blue().fixedJoystick->object().active(), two);
+        red().score = 2;
+        blue().rb->placeAtRest(tile(0, 0).object().position() - Vec2{1.2f, 1.2f});
+        ASSERT_TRUE(rig.waitUntil([] { return red().score == 3; }, 4));
+        ASSERT_TRUE(rig.waitUntil([&] { return !rig.results().empty(); }, 2));
+        rig.wait(0.5);
+        const std::vector<std::string> texts = rig.texts();
+        EXPECT_EQ(std::ranges::count(texts, "RED WIN"), two ? 2 : 1) << nameOf(mode);
+        ASSERT_TRUE(rig.waitUntil([&] { return rig.atHub(); }, 4));
+    }
+}
+
 TEST_F(BrokenTiles, NoMoreThanThreeFishAndNoneLivesPastTenSeconds) {
     begin(Mode::Two);
     auto& fish = *match().fishMovementManager;

@@ -132,6 +132,24 @@ TEST_F(CarBump, AHeadInABodyScoresOnceAndTheNextRoundStartsWithoutTheCountdown) 
     EXPECT_TRUE(driver(Side::Red).PointerDown);
 }
 
+// Against the computer one person plays, from the bottom: the round is said once, to that person,
+// and the computer's score reads the right way up from there.
+TEST_F(CarBump, AgainstTheComputerTheRoundAndItsScoreFaceThePerson) {
+    for (const Mode mode : {Mode::Two, Mode::Easy}) {
+        begin(mode);
+        match().bot->setEnabled(false);
+        redRamsBlue();
+        rig.wait(1.1);
+        const std::vector<std::string> texts = rig.texts();
+        EXPECT_EQ(std::ranges::count(texts, "Round 2"), mode == Mode::Two ? 2 : 1) << nameOf(mode);
+        const Object& badge =
+            *car(Side::Blue).find("BlueHead")->get<Head_CarBump>().score->object().parent();
+        EXPECT_EQ(std::abs(std::round(badge.angle())), mode == Mode::Two ? 180 : 0);
+        rig.tapButton("Exit");
+        rig.settle();
+    }
+}
+
 TEST_F(CarBump, TheFifthPointEndsTheMatchOnceAndTheExitLeavesNothing) {
     begin(Mode::Hard);
     scores().RedScore = 4;

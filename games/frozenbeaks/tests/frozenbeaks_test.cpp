@@ -51,6 +51,25 @@ protected:
     Rig rig{kGame};
 };
 
+// Against the computer one person plays, from the bottom: a stick that nobody can hold is not
+// shown, and the computer's score and the result read the right way up from there, on one card.
+TEST_F(FrozenBeaks, AgainstTheComputerItsStickGoesAndItsScoreAndTheResultFaceThePerson) {
+    for (const Mode mode : {Mode::Two, Mode::Easy}) {
+        begin(mode);
+        const bool two = mode == Mode::Two;
+        EXPECT_EQ(penguin(Side::Blue).joystick->object().active(), two) << nameOf(mode);
+        EXPECT_EQ(std::abs(std::round(match().blueScore->object().parent()->angle())),
+                  two ? 180 : 0);
+        stopFish();
+        for (int fish = 0; fish < match().winningScore; ++fish) match().IncrementScore(kPlayer2);
+        ASSERT_TRUE(rig.waitUntil([&] { return !rig.results().empty(); }, 3));
+        rig.wait(0.5);
+        const std::vector<std::string> texts = rig.texts();
+        EXPECT_EQ(std::ranges::count(texts, "BLUE WIN"), two ? 2 : 1) << nameOf(mode);
+        ASSERT_TRUE(rig.waitUntil([&] { return rig.atHub(); }, 4));
+    }
+}
+
 TEST_F(FrozenBeaks, WalkingLastsAsLongAsTheFingerAndASlideEndsInALock) {
     begin(Mode::Two);
     stopFish();

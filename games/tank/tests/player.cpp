@@ -92,7 +92,7 @@ private:
             if (when < 0 || when > kWarning || length(miss) > kCloseMiss) continue;
             const Vec2 away =
                 length(miss) > 0.05f ? normalized(miss) : normalized(perpendicular(velocity));
-            return screenRect().grown(-0.8f).contains(here + away) ? away : -away;
+            return kField.grown(-0.8f).contains(here + away) ? away : -away;
         }
         return std::nullopt;
     }

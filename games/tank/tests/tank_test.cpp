@@ -127,6 +127,22 @@ TEST_F(TankBattle, WhatABulletMeetsDecidesWhetherItStopsOrScores) {
     EXPECT_EQ(score(), Score(1, 0));
 }
 
+// Against the computer one person plays, from the bottom: the computer's score and the result read
+// the right way up from there, on one card.
+TEST_F(TankBattle, AgainstTheComputerItsScoreAndTheResultFaceThePerson) {
+    for (const Mode mode : {Mode::Two, Mode::Easy}) {
+        begin(mode);
+        const bool two = mode == Mode::Two;
+        EXPECT_EQ(std::abs(std::round(match().enemyScoreText->object().parent()->angle())),
+                  two ? 180 : 0);
+        for (int hit = 1; hit <= 10; ++hit) match().UpdateScore(PlayerType::Enemy, 1);
+        rig.wait(0.5);
+        const std::vector<std::string> texts = rig.texts();
+        EXPECT_EQ(std::ranges::count(texts, "BLUE WIN"), two ? 2 : 1) << nameOf(mode);
+        ASSERT_TRUE(rig.waitUntil([&] { return rig.atHub(); }, 3));
+    }
+}
+
 TEST_F(TankBattle, TheTenthHitWinsAndNothingCountsAfterIt) {
     begin(Mode::Two);
     for (int hit = 1; hit <= 9; ++hit) match().UpdateScore(PlayerType::Enemy, 1);
@@ -135,7 +151,7 @@ TEST_F(TankBattle, TheTenthHitWinsAndNothingCountsAfterIt) {
     match().UpdateScore(PlayerType::Enemy, 1);
     match().UpdateScore(PlayerType::Player, 1);
     EXPECT_EQ(score(), Score(0, 10));
-    EXPECT_TRUE(rig.shows("BLUE\nWIN"));
+    EXPECT_TRUE(rig.shows("BLUE WIN"));
     EXPECT_EQ(match().gameOverImage->colour, kBlue);
 
     redGun().Shoot();
@@ -146,7 +162,7 @@ TEST_F(TankBattle, TheTenthHitWinsAndNothingCountsAfterIt) {
     EXPECT_EQ(rig.ads(), before + 1);
 }
 
-TEST_F(TankBattle, TheHullStickDrivesAtItsSpeedAndTheScreenHoldsTheTank) {
+TEST_F(TankBattle, TheHullStickDrivesAtItsSpeedAndTheFieldHoldsTheTank) {
     begin(Mode::Two);
     clearRocks();
     const Joystick& stick = *controls(Side::Red).movementJoystick;
@@ -156,7 +172,7 @@ TEST_F(TankBattle, TheHullStickDrivesAtItsSpeedAndTheScreenHoldsTheTank) {
     EXPECT_FLOAT_EQ(stick.handle->localPosition().x, stick.maxLength());
     EXPECT_NEAR(tank(Side::Red).get<Body>().velocity.x, 2.5f, 1e-4f);
     rig.wait(3);
-    const float edge = screenRect().max.x;
+    const float edge = kField.max.x;
     EXPECT_NEAR(tank(Side::Red).position().x, edge - tank(Side::Red).get<Collider>().radius(),
                 1e-4f);
     EXPECT_NEAR(tank(Side::Red).up().x, 1, 1e-3f) << "heading to the right";
@@ -231,7 +247,7 @@ TEST_F(TankBattle, AnEdgeTurnsTheComputerBackOnceAPeriod) {
     EXPECT_EQ(computer.dirction, Vec2(0.5f, 0.5f));
 }
 
-TEST_F(TankBattle, AfterTheEndTheComputerCoastsAndStaysOnTheScreen) {
+TEST_F(TankBattle, AfterTheEndTheComputerCoastsAndStaysOnTheField) {
     begin(Mode::Normal);
     clearRocks();
     Object& blue = tank(Side::Blue);
