@@ -184,6 +184,7 @@ TEST_F(OnDisplay, WaitsForAnEventOrTheNextFrameWithoutSpinning) {
     const double cpu = cpuTime() - cpuStart;
     EXPECT_LT(wall, 0.8) << "the event ends the wait for a frame due a second on";
     EXPECT_LT(cpu, wall / 2);
+}
 
 // What grows on the screen, a walker dropping in or a word popping up, is rasterised again near the
 // size that it grows to, rather than stretched from its first; shrinking back, it keeps what
