@@ -28,7 +28,7 @@ constexpr Vec2 kCarSize{0.64f, 0.9f};
 constexpr float kStartY = 1.4f;
 /// Each car starts a little to its own right, so the two do not face each other nose to nose: a car
 /// that drives straight ahead passes beside the other, and can turn in on its side.
-constexpr float kStartX = 0.45f;
+constexpr float kStartX = 0.4f;
 /// The head is the round front of the car; the body trigger reaches a little past the car's sides
 /// and rear, so that a head stopped against them is inside it, and stops short of the head.
 constexpr float kHeadY = 0.2f;
