@@ -296,21 +296,7 @@ void addMenus(FrozenBeaks_Manager& match) {
 
 /// Over the world, the bank round the rink, which hides a penguin on its way back from the hole
 /// until it comes out onto the ice.
-void addBank(Object& hud) {
-    const Vec2 rink = kRink.size() * kPixelsPerUnit;
-    const Vec2 screenSize = screen().size();
-    // Each piece reaches off the screen; the background, of the bank's colour, fills the rest of
-    // a wider window.
-    Object& bank = hud.child({.name = "Bank"});
-    for (const float end : {-1.0f, 1.0f}) {
-        bank.child({.at = {0, end * (rink.y + screenSize.y) / 2}, .size = screenSize})
-            .add<Shape>({.colour = kBank});
-        bank.child({.at = {end * (rink.x + screenSize.x) / 2, 0}, .size = {screenSize.x, rink.y}})
-            .add<Shape>({.colour = kBank});
-    }
-    bank.child({.size = rink + 2 * kit::kOutline})
-        .add<Shape>({.colour = kClear, .radius = 24, .outline = kit::kOutline});
-}
+void addBank(Object& hud) { kit::bank(hud, kRink.size() * kPixelsPerUnit, kBank); }
 
 Object& addCountdown() {
     Object& panel = addCanvas("Countdown", {.order = kit::kCountdownOrder});

@@ -226,18 +226,7 @@ void addDunes(Scene& scene) {
 void addField(Object& hud) {
     const Vec2 sand = (kField.size() + 2 * kSandBeyondField) * kPixelsPerUnit;
     addCanvas("Field", {.order = -9}).child({.size = sand}).add<Shape>({.colour = kSand});
-    const Vec2 screenSize = screen().size();
-    // Each piece reaches off the screen; the background, of the bank's colour, fills the rest of
-    // a wider window.
-    Object& banks = hud.child({.name = "Bank"});
-    for (const float end : {-1.0f, 1.0f}) {
-        banks.child({.at = {0, end * (sand.y + screenSize.y) / 2}, .size = screenSize})
-            .add<Shape>({.colour = kBank});
-        banks.child({.at = {end * (sand.x + screenSize.x) / 2, 0}, .size = {screenSize.x, sand.y}})
-            .add<Shape>({.colour = kBank});
-    }
-    banks.child({.size = sand + 2 * kit::kOutline})
-        .add<Shape>({.colour = kClear, .radius = 24, .outline = kit::kOutline});
+    kit::bank(hud, sand, kBank);
 }
 
 /// A stick whose handle shows what it does, turned to face its player.

@@ -46,6 +46,10 @@ Label& text(Object& parent, std::string text, const TextOptions& options = {});
 /// A rounded, outlined plate that keeps touches from what lies behind it.
 Object& card(Object& parent, const Placing& placing, Colour colour = kCream);
 
+/// A bank of `colour` all round a clear rectangle of `inner` pixels at the middle of `parent`,
+/// reaching off the screen, with an outlined rim: the edge of a field laid over the world.
+Object& bank(Object& parent, Vec2 inner, Colour colour);
+
 /// A titled card in the middle of the screen, with everything else dimmed and out of reach.
 Object& dialog(Object& parent, std::string title, Vec2 size);
 

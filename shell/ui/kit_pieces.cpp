@@ -74,6 +74,22 @@ Object& card(Object& parent, const Placing& placing, Colour colour) {
     return card;
 }
 
+Object& bank(Object& parent, Vec2 inner, Colour colour) {
+    const Vec2 screenSize = screen().size();
+    // Each piece reaches off the screen; the background, of the bank's colour, fills the rest of a
+    // wider window.
+    Object& bank = parent.child({.name = "Bank"});
+    for (const float end : {-1.0f, 1.0f}) {
+        bank.child({.at = {0, end * (inner.y + screenSize.y) / 2}, .size = screenSize})
+            .add<Shape>({.colour = colour});
+        bank.child({.at = {end * (inner.x + screenSize.x) / 2, 0}, .size = {screenSize.x, inner.y}})
+            .add<Shape>({.colour = colour});
+    }
+    bank.child({.size = inner + 2 * kOutline})
+        .add<Shape>({.colour = kClear, .radius = 24, .outline = kOutline});
+    return bank;
+}
+
 Object& dialog(Object& parent, std::string title, Vec2 size) {
     // Large enough to cover the screen either way round, also while the dialog is scaled down.
     Object& veil = parent.child({.name = title, .size = Vec2{2400}});
