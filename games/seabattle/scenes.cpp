@@ -128,6 +128,20 @@ void addCannon(Object& canvas, const Navy& navy, Side side) {
                                                                       .playOnEnable = false})});
 }
 
+/// A cross from corner to corner, shown once the ship has sunk.
+void addStrike(Object& likeness) {
+    constexpr float kWidth = 9;
+    const Vec2 size = likeness.size();
+    Object& strike =
+        likeness.child({.name = "Struck", .at = likeness.rect().centre(), .active = false});
+    for (const float slope : {1.0f, -1.0f}) {
+        strike
+            .child({.size = {length(size) + kWidth, kWidth},
+                    .angle = angleOf({size.x, size.y * slope})})
+            .add<Shape>({.colour = kInk, .radius = kRound});
+    }
+}
+
 /// The fleet in small, beside its sea.
 void addTally(Object& board, const Navy& navy, Side side) {
     constexpr float kZoom = 39;
@@ -138,9 +152,10 @@ void addTally(Object& board, const Navy& navy, Side side) {
     float top = column.rect().max.y - 2 * kGap;
     for (std::size_t i = 0; i < kFleet.size(); ++i) {
         const Vec2 size = kFleet[i].size() * kZoom;
+        Object& likeness = column.child({.at = {0, top}, .size = size, .pivot = {0.5f, 1}});
         navy.ships[i]->visualObject =
-            column.child({.at = {0, top}, .size = size, .pivot = {0.5f, 1}})
-                .add<Sprite>({.picture = painted(kFleet[i].picture, colourOf(side))});
+            likeness.add<Sprite>({.picture = painted(kFleet[i].picture, colourOf(side))});
+        addStrike(likeness);
         top -= size.y + kGap;
     }
 }
@@ -187,7 +202,7 @@ void buildGame(Scene& scene) {
     for (const Side side : {Side::Red, Side::Blue}) addWaters(scene, side, match.navy(side));
     addMenus(match);
     addSetupScreens(match, canvas);
-    addBattleScreen(match, canvas);
+    match.battleScreen = [&match, &canvas](Object&) { addBattleScreen(match, canvas); };
     kit::exitButton(canvas, {-468, 892}, Manager::Mainmenu);
 }
 
