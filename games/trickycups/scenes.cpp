@@ -190,11 +190,22 @@ void buildMatch(Scene& scene) {
 
 /// Between two rounds.
 void buildRound(Scene& scene) {
+    kit::seat({.blue = !blueIsComputer()});
     kit::backdrop(kGame.colour, kCameraSize);
     Object& hud = addCanvas();
     const Ref<Gamemanager1_TrickyCups>& match = Gamemanager1_TrickyCups::gamemanager1;
-    kit::text(hud, match ? fmt::format("Round {}", match->Rounds + 1) : "",
-              {.at = {0, 330}, .size = 120, .colour = kCream, .outline = 12});
+    // Above the cups for one person; with two, each reads it on their own side, facing them.
+    const bool both = kit::personAt(Side::Blue);
+    for (const Side reader : {Side::Red, Side::Blue}) {
+        if (!kit::personAt(reader)) continue;
+        const float reach = both ? 370 * endOf(reader) : 330;
+        kit::text(hud, match ? fmt::format("Round {}", match->Rounds + 1) : "",
+                  {.at = {0, reach},
+                   .size = 120,
+                   .colour = kCream,
+                   .outline = 12,
+                   .angle = kit::readingAngle(reader)});
+    }
     // A cup tipped up off its coin on one side, and one at rest on the other.
     hud.child({.at = {-500, -250}, .size = {100, 100}}).add<Sprite>({.picture = "trickycups/coin"});
     hud.child({.at = {-430, -50}, .size = {280, 280}, .angle = -14})
