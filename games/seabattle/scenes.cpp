@@ -68,9 +68,10 @@ Object& addCover(Side side, Action ready) {
     return cover;
 }
 
+/// Clear of the exit button in the top left corner.
 void addHeading(Object& parent, std::string words, float y) {
-    kit::text(kit::card(parent, {.at = {0, y}, .size = {780, 124}}), std::move(words),
-              {.size = 58, .width = 720});
+    kit::text(kit::card(parent, {.at = {40, y}, .size = {760, 124}}), std::move(words),
+              {.size = 58, .width = 700});
 }
 
 /// What a person sees while laying a fleet.
