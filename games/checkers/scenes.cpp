@@ -67,8 +67,7 @@ void buildSelectionMarker(Object& marker) {
 
 void buildCrown(Object& crown) {
     const auto& king = crown.parent()->get<PawnProperties>();
-    // The computer has no seat, so its crowns face the one person too.
-    if (!isComputer(king.PawnColor)) crown.setAngle(facing(king.PawnColor));
+    crown.setAngle(kit::readingAngle(king.PawnColor));
     crown.setLocalPosition(Vec2{0, kFaceHeight} - crown.up() * kCrownRise);
     crown.setSize(Vec2{0.68f});
     crown.order = 1;
@@ -169,6 +168,7 @@ Label& addPawnCount(Object& hud, Side side) {
 }
 
 void buildMatch(Scene& scene) {
+    kit::seat({.blue = !isComputer(Side::Blue)});
     Object& board = addBoard(scene);
     addFrame(scene, board);
     addComputer(scene, board.add<CPUPlayer>());

@@ -27,8 +27,8 @@ bool TurnHandler::awaitsPerson() const { return !decided_ && !isComputer(turn); 
 
 void TurnHandler::NextTurn() {
     turn = opposite(turn);
-    showTurn();
     if (decided_) return;
+    showTurn();
     if (isComputer(turn)) {
         object().get<CPUPlayer>().DoCPUMove();
     } else {
@@ -71,6 +71,10 @@ Routine TurnHandler::CheckVictoryForNonMoves() {
 
 void TurnHandler::EndGame(PawnColor winnerPawnColor) {
     if (std::exchange(decided_, true)) return;
+    // Nobody is on turn any more: the table takes the winner's colour.
+    Red_turn->setActive(false);
+    Blue_turn->setActive(false);
+    CameraBackgroundColor->background = winnerPawnColor == PawnColor::Red ? redColor : blueColor;
     start(GameOver(winnerPawnColor == PawnColor::Red ? "RED WIN" : "BLUE WIN",
                    static_cast<int>(winnerPawnColor)));
 }

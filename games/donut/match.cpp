@@ -205,8 +205,6 @@ void GameManagerDonut::SetAIControl(DonutController& aiController, AIMODE mode) 
     aiController.isAiControlled = true;
     aiController.currentMode = mode;
     player2ControlBtn->object().setActive(false);
-    // Nobody sits at the top: blue's score is turned to face red.
-    if (Object* badge = aiScoreText->object().parent()) badge->setLocalAngle(0);
 }
 
 void GameManagerDonut::onFrame() {

@@ -183,6 +183,7 @@ Object& addRoundNumber() {
 }
 
 void buildMatch(Scene& scene) {
+    kit::seat({.blue = !ModeSelectController::Instance().AI});
     kit::backdrop(kGame.colour);
     Object& ring = addRing(scene);
     Object& hud = addCanvas();

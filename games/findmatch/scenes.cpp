@@ -7,22 +7,20 @@
 namespace vantorel::findmatch {
 namespace {
 
-/// A unit is about 80 pixels of the turned screen, which leaves room for three rows of cards on
-/// either side of the middle.
-constexpr float kCameraSize = 6.8f;
-/// Each side's deck lies this far from the middle, and its cards spread out beyond it.
-constexpr float kDeckReach = 2.4f;
+/// A unit is about 92 pixels of the turned screen, which leaves just room for three rows of cards
+/// on either side of the middle.
+constexpr float kCameraSize = 5.9f;
+/// Each side's deck lies this far from the middle, under the card to find, and its cards spread
+/// out beyond it.
+constexpr float kDeckReach = 0.84f;
 constexpr Vec2 kCardSize{1.5f, 1.75f};
 /// A card's picture has a margin for its shadow.
 constexpr Vec2 kCardPicture{1.6f, 1.867f};
 constexpr Vec2 kTargetPicture{2.4f, 2.8f};
 constexpr float kIconShare = 0.68f;
 constexpr float kInkLine = 0.09f;
-/// The sides sit at the ends of the screen, red at the left, and read their things turned so.
-constexpr float kRedReads = -90;
-constexpr float kBlueReads = 90;
-
-float readingAngle(Side side) { return side == Side::Red ? kRedReads : kBlueReads; }
+/// The sides sit at the ends of the screen, red at the left: a side's place is turned to face it.
+float placeAngle(Side side) { return facing(side) - 90; }
 
 constexpr const char* kPlayScene = "FindMatch";
 
@@ -90,7 +88,7 @@ Object& addHolder(Scene& scene, Side side) {
     Object& holder =
         scene.create({.name = side == Side::Red ? "Player1cardHolder" : "Player2cardHolder",
                       .at = {kDeckReach * endOf(side), 0},
-                      .angle = readingAngle(side)});
+                      .angle = placeAngle(side)});
     addMat(holder, side);
     return holder;
 }
@@ -123,18 +121,20 @@ Object& addStopwatch(Object& hud, GameManager_FindMatch::Options& table) {
 }
 
 /// Something of a side's, `at` as red has it: blue's is the same turned about the middle.
-Vec2 seat(Side side, Vec2 at) { return side == Side::Red ? at : Vec2{-at.x, at.y}; }
+Vec2 seat(Side side, Vec2 at) { return side == Side::Red ? at : -at; }
 
+/// At the reader's left, beyond the mat.
 Label& addScore(Object& hud, Side side) {
-    Label& score = kit::scoreBadge(hud, side, seat(side, {-760, 400}));
-    score.object().parent()->setAngle(readingAngle(side));
+    Label& score = kit::scoreBadge(hud, side, seat(side, {-800, 430}));
+    score.object().parent()->setAngle(kit::readingAngleAtEnds(side));
     return score;
 }
 
+/// Between the card to find and the mat.
 Prompts addPrompts(Object& hud, Side side) {
     const auto prompt = [&](std::string text) {
-        Object& banner = kit::turnBanner(hud, colourOf(side), seat(side, {-318, 0}),
-                                         readingAngle(side), std::move(text));
+        Object& banner = kit::turnBanner(hud, colourOf(side), seat(side, {-234, 0}),
+                                         kit::readingAngleAtEnds(side), std::move(text));
         banner.setActive(false);
         return Ref<Object>(banner);
     };
@@ -150,6 +150,7 @@ Object& addResult(std::string text, std::optional<Side> winner) {
 }
 
 void buildMatch(Scene& scene) {
+    kit::seat({.blue = forChosenLevel({false, false, false}, true)});
     kit::backdrop(kGame.colour, kCameraSize);
     GameManager_FindMatch::Options table{.CardTypes = kCardTypes,
                                          .cardTemplate = buildCard,
@@ -163,7 +164,7 @@ void buildMatch(Scene& scene) {
 
     Object& hud = addCanvas();
     scene.add<Timer_Exit>();
-    kit::exitButton(hud, {0, 450}, Timer_Exit::Exit_Button_FindMatch);
+    kit::exitButton(hud, {0, -450}, Timer_Exit::Exit_Button_FindMatch);
     table.stopwatch = addStopwatch(hud, table);
     table.player1Pointtext = addScore(hud, Side::Red);
     table.player2Pointtext = addScore(hud, Side::Blue);

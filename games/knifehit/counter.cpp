@@ -29,7 +29,9 @@ void KnifeRow::setHitedKnife(int val) {
 
 void KnifeRow::SetFailedShotsColor(int val) {
     if (val < 0 || val >= static_cast<int>(iconList.size())) return;
-    paint(*iconList[static_cast<std::size_t>(val)], FailedShotsColor);
+    Object& icon = *iconList[static_cast<std::size_t>(val)];
+    paint(icon, FailedShotsColor);
+    if (!brokenPicture.empty()) icon.get<Sprite>().picture = brokenPicture;
 }
 
 } // namespace vantorel::knifehit

@@ -8,6 +8,8 @@ struct CounterPieces {
     Template knifeIcon;
     /// From one icon to the next, in the row's units.
     Vec2 spacing{};
+    /// A knife that glanced off, broken, in place of the whole one.
+    std::string brokenPicture;
     /// A knife still to throw, thrown, and bounced off.
     Colour activeColor = kWhite;
     Colour deactiveColor = kInk.withAlpha(0.35f);

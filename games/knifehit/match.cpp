@@ -26,6 +26,9 @@ constexpr double kNextStageAfter = 0.3;
 constexpr float kScoreSwell = 1.3f;
 constexpr double kScoreSwellSeconds = 0.6;
 constexpr double kResultSeconds = 2;
+/// Who took the log shows once the log is out of its way, until the next comes.
+constexpr double kTakenAfter = 0.7;
+constexpr double kTakenPopSeconds = 0.25;
 /// The match runs at 60 logic frames a second; the hub sets its own rate again on return.
 constexpr int kFrameRate = 60;
 
@@ -68,6 +71,7 @@ Routine GamePlayManager::GameStart() {
 }
 
 void GamePlayManager::setupGame() {
+    hideWhoTookTheLog();
     if (!GameManager_Knife::isGameOver) {
         spawnCircle();
         if (currentCircle) {
@@ -236,6 +240,20 @@ void GamePlayManager::Round_BasedScoringSystem() {
         Blue_ScoreText->text = std::to_string(++Blue_score);
         celebrate(*Blue_ScoreText, curve);
     }
+    const std::size_t taker = redWins ? 0 : blueWins ? 1 : 2;
+    after(kTakenAfter, [this, taker] { sayWhoTookTheLog(taker); });
+}
+
+void GamePlayManager::sayWhoTookTheLog(std::size_t taker) {
+    if (GameManager_Knife::isGameOver) return;
+    Object& caption = *logTaken.at(taker);
+    caption.setActive(true);
+    caption.setScale(0.6f);
+    scaleTo(caption, 1, kTakenPopSeconds).ease(ease::outBack);
+}
+
+void GamePlayManager::hideWhoTookTheLog() const {
+    for (const Ref<Object>& caption : logTaken) caption->setActive(false);
 }
 
 void GamePlayManager::NextLevel() {
@@ -249,6 +267,7 @@ void GamePlayManager::NextLevel() {
         n == 4 && std::abs(Red_score - Blue_score) == 3 && std::min(Red_score, Blue_score) == 0;
     if (whitewash || n > kStages) {
         GameManager_Knife::isGameOver = true;
+        hideWhoTookTheLog();
         destroyObjectOf(KnifeCounter::intance);
         destroyObjectOf(KnifeCounter_Bue::intance);
         start(WinningScreen());

@@ -33,6 +33,8 @@ struct MatchPieces {
     Ref<Object> redpanel;
     Ref<Object> Bluepanel;
     Ref<Object> drawpanel;
+    /// Say who took the log while it goes, facing each person: red, blue, and neither.
+    std::array<Ref<Object>, 3> logTaken;
     const vantorel::Sound* stageSfx = nullptr;
 };
 
@@ -115,6 +117,9 @@ private:
     Routine WinningScreen();
     void handleTouches();
     static void celebrate(Label& score, const Ease& curve);
+    /// Once the log has slid out of the way.
+    void sayWhoTookTheLog(std::size_t taker);
+    void hideWhoTookTheLog() const;
 };
 
 /// The count-down panel at the start of the match: three, two, one, and a whistle at 3 s.

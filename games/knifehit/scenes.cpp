@@ -197,18 +197,32 @@ KnifeRow& addRow(Object& hud, Side side, bool blue) {
                                        icon.add<Sprite>({.picture = "knifehit/knife_icon"});
                                    },
                                .spacing = kIconStep,
+                               .brokenPicture = "knifehit/knife_broken",
                                .activeColor = colourOf(side),
                                .deactiveColor = kInk.withAlpha(0.25f),
-                               .FailedShotsColor = kInk.withAlpha(0.8f)};
+                               .FailedShotsColor = kWhite};
     if (blue) return row.add<KnifeCounter_Bue>(pieces);
     return row.add<KnifeCounter>(pieces);
 }
 
-/// Blue's score faces blue, or red when blue is the computer.
-Label& addBlueScore(Object& hud) {
-    Label& score = kit::scoreBadge(hud, Side::Blue, -kScoreAt);
-    if (Menu_Knifehit::AI_mode) score.object().parent()->setLocalAngle(0);
-    return score;
+/// Says who took a log, to each person: on a card of the taker's colour, between the halves.
+Ref<Object> addLogTaken(Object& hud, std::optional<Side> taker) {
+    constexpr float kReach = 150;
+    const std::string words = !taker                ? "Nobody takes the log"
+                              : *taker == Side::Red ? "Red takes the log"
+                                                    : "Blue takes the log";
+    Object& caption = hud.child({.name = "Log taken", .active = false});
+    const bool both = kit::personAt(Side::Red) && kit::personAt(Side::Blue);
+    for (const Side reader : {Side::Red, Side::Blue}) {
+        if (!kit::personAt(reader)) continue;
+        Object& card = kit::card(caption,
+                                 {.at = {0, both ? kReach * endOf(reader) : 0},
+                                  .size = {700, 150},
+                                  .angle = kit::readingAngle(reader)},
+                                 taker ? colourOf(*taker) : kSun);
+        kit::text(card, words, {.size = 72, .colour = kCream, .width = 640, .outline = 9});
+    }
+    return caption;
 }
 
 Timer_Knifehit& addCountdown() {
@@ -225,6 +239,7 @@ Timer_Knifehit& addCountdown() {
 }
 
 void buildMatch(Scene& scene) {
+    kit::seat({.blue = !Menu_Knifehit::AI_mode});
     kit::backdrop(kCream, kCameraSize);
     addHalves(scene);
     scene.create({.name = "SoundManager_KnifeHit"})
@@ -247,10 +262,12 @@ void buildMatch(Scene& scene) {
                  {.name = "Blue knife", .at = {0, kKnifeReach}, .angle = facing(Side::Blue)}),
              .MoveCircleAfterRounds = scene.create({.name = "Gone", .at = kTargetLeavesTo}),
              .Red_ScoreText = kit::scoreBadge(hud, Side::Red, kScoreAt),
-             .Blue_ScoreText = addBlueScore(hud),
+             .Blue_ScoreText = kit::scoreBadge(hud, Side::Blue, -kScoreAt),
              .redpanel = kit::winPanel(Side::Red).panel,
              .Bluepanel = kit::winPanel(Side::Blue).panel,
              .drawpanel = kit::drawPanel().panel,
+             .logTaken = {addLogTaken(hud, Side::Red), addLogTaken(hud, Side::Blue),
+                          addLogTaken(hud, std::nullopt)},
              .stageSfx = &kStageSound});
     addCountdown();
     kit::exitButton(hud, kExitAt, Timer_Knifehit::ExitButton);

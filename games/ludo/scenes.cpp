@@ -49,13 +49,30 @@ struct Match {
     PerColour<Ref<Label>> names;
 };
 
-/// Something in the world whose children count in pixels. If it is a person's, it faces them.
+/// The end of the screen at which a colour's corner lies.
+Side endAt(const BoardLayout& layout, TokenType type) {
+    return layout.cornerOf(type).y > 0 ? Side::Blue : Side::Red;
+}
+
+bool personPlays(TokenType type) {
+    return GameMaster::instance->playerOf(type) == TokenPlayer::Human;
+}
+
+/// A person sits at an end of the screen if one plays a colour whose corner lies there.
+kit::Seats seatsOf(const BoardLayout& layout) {
+    kit::Seats seats{.red = false, .blue = false};
+    for (const TokenType type : GameMaster::instance->SelectedTokens) {
+        if (!personPlays(type)) continue;
+        (endAt(layout, type) == Side::Red ? seats.red : seats.blue) = true;
+    }
+    return seats;
+}
+
+/// Something in the world whose children count in pixels, facing whoever reads it at its end.
 Object& addSeatFurniture(Scene& scene, const Match& match, TokenType type, Vec2 at) {
-    const bool acrossTheTable = match.layout.cornerOf(type).y > 0 &&
-                                GameMaster::instance->playerOf(type) == TokenPlayer::Human;
     return scene.create({.name = nameOf(type) + " seat",
                          .at = at,
-                         .angle = facing(acrossTheTable ? Side::Blue : Side::Red),
+                         .angle = kit::readingAngle(endAt(match.layout, type), personPlays(type)),
                          .scale = Vec2{kPixel},
                          .order = kTrayOrder});
 }
@@ -87,7 +104,7 @@ void addTray(Scene& scene, Match& match, TokenType type) {
     Object& light = well.child({.size = Vec2{kTraySize.y}});
     light.add<Shape>({.colour = colourOf(type), .radius = 48, .outline = kit::kOutline});
 
-    const bool computer = GameMaster::instance->playerOf(type) == TokenPlayer::Computer;
+    const bool computer = !personPlays(type);
     const float nameY = outwards.y < 0 ? 28 : 54;
     Object& name =
         tray.child({.name = nameOf(type) + " name", .at = {nameX, nameY}, .size = kNameSize});
@@ -111,6 +128,7 @@ Match addMatch(Scene& scene) {
     kit::backdrop(kNight, kCameraSize);
     scene.add<SoundManager>();
     const BoardLayout layout{.first = GameMaster::instance->SelectedTokens.at(0)};
+    kit::seat(seatsOf(layout));
     const Board board = addBoard(scene, layout);
 
     Object& gamePlay = scene.create({.name = kGamePlay, .tag = kGamePlay});

@@ -77,7 +77,7 @@ void TokenManager::TokenStateChanged(TokenState newState) const {
 }
 
 void TokenManager::select_winner(TokenType player) {
-    // Play goes on behind the result, but the first result stands.
+    // The first result stands.
     if (decided_ || !hasFinished(player)) return;
     ++win_pos;
     gwsb ? rank(player) : announce(*winPanels[player]);

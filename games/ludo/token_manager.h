@@ -57,6 +57,9 @@ public:
     void onCreate() override { setSidesLive(true); }
     void onStart() override { BannerAd::ShowBannerAd(); }
 
+    /// The result is showing, and no turn is to follow.
+    bool decided() const { return decided_; }
+
 private:
     void TokenStateChanged(TokenState newState) const;
     void TokenSelected(const Token& token) const { SetSelectionModeEnable(token.type, false); }

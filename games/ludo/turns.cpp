@@ -50,7 +50,9 @@ TokenPlayer TurnManager::GetCurrentTokenPlayer() const {
 }
 
 Routine TurnManager::StartTurn() {
+    if (behindResult()) co_return;
     co_await seconds(kTurnPause);
+    if (behindResult()) co_return;
     // A side that has taken its place has nothing left to roll for.
     for (int seat = 0; seat < kColourCount; ++seat) {
         if (tokenManager->hasFinished(GetCurrentTokenType())) NextTurn();
@@ -69,6 +71,12 @@ Routine TurnManager::StartTurn() {
         dice->enableUserInteraction = false;
         opponentCtrl->StartTurn(colour);
     }
+}
+
+// Behind the result nobody is on turn, not even the winner.
+bool TurnManager::behindResult() const {
+    if (tokenManager->decided()) highlighter->HideBG();
+    return tokenManager->decided();
 }
 
 void TurnManager::DiceRolled(int diceNum, TokenType type) {

@@ -36,6 +36,7 @@ public:
 
 private:
     Routine StartTurn();
+    bool behindResult() const;
     void DiceRolled(int diceNum, TokenType type);
     void TokenAnimationsEnd();
     void passTurn();

@@ -60,14 +60,23 @@ private:
     std::string last_;
 };
 
-/// Says which round this is, or that the next point wins.
+/// Says which round this is, or that the next point wins. Once the match is decided there is no
+/// round left to name, and nothing is said behind the result.
 class RoundCaption : public Component {
 public:
-    void onStart() override {
-        const int round = scene().findTagged(kScoreTag)->get<ScoreRound_RPC>().Current_Round;
-        object().get<Label>().text =
-            round > kRounds ? "Sudden death" : fmt::format("Round {} of {}", round, kRounds);
+    void onStart() override { score_ = scene().findTagged(kScoreTag)->get<ScoreRound_RPC>(); }
+    void onLateFrame() override {
+        const int round = score_->Current_Round;
+        const bool decided =
+            score_->ended() || (round > kRounds && score_->P1score() != score_->P2score());
+        object().get<Label>().text = decided ? ""
+                                     : round > kRounds
+                                         ? "Sudden death"
+                                         : fmt::format("Round {} of {}", round, kRounds);
     }
+
+private:
+    Ref<ScoreRound_RPC> score_;
 };
 
 void buildMenu(Scene& scene) {
@@ -221,7 +230,9 @@ void addSeat(Object& canvas, GameManager_RPC& round, Side side) {
     (red ? round.Redhand : round.Bluehand) = hand;
     (red ? round.Red_Anim : round.Blue_Anim) = animateHand(hand, red ? "HandSwingg" : "HandSwing");
 
-    Object& count = seat.child({.name = "Count", .at = kCountAt});
+    // The count and the caption are read, so the computer's face the person too.
+    const float turn = kit::readingAngle(side) - facing(side);
+    Object& count = seat.child({.name = "Count", .at = kCountAt, .angle = turn});
     Object& disc = count.child({.size = {170, 170}});
     disc.add<Shape>(
         {.colour = kSun, .radius = kRound, .outline = kit::kOutline, .shadow = {0, -8}});
@@ -230,12 +241,14 @@ void addSeat(Object& canvas, GameManager_RPC& round, Side side) {
     Label& number = kit::text(disc, "", {.at = {0, 4}, .size = 110});
     if (red) round.Timertext = number;
     count.add<CountBubble>(*round.Timertext, number);
-    kit::text(seat, "", {.at = kCountAt - Vec2{0, 130}, .size = 38, .width = 300})
+    const Vec2 captionAt = kCountAt - rotated(Vec2{0, 130}, turn);
+    kit::text(seat, "", {.at = captionAt, .size = 38, .width = 300, .angle = turn})
         .object()
         .add<RoundCaption>();
 }
 
 void buildRound(Scene& scene) {
+    kit::seat({.blue = !MainMenu_RPC::AI_mode});
     kit::backdrop(kGame.colour);
     addScoreHolder();
     auto& round = scene.add<GameManager_RPC>(

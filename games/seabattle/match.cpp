@@ -38,7 +38,13 @@ void SeaBattle_GameManager::ChangeDifficulty() {
         CurrentDifficultyLevel = static_cast<BotDifficultyLevel>(level);
 }
 
-void SeaBattle_GameManager::StartButton() { AiMode ? StartGame() : redHide->setActive(true); }
+void SeaBattle_GameManager::StartButton() {
+    if (battleScreen) {
+        kit::seat({.blue = !AiMode});
+        scene().spawn(std::exchange(battleScreen, {}), {.name = "Battle"});
+    }
+    AiMode ? StartGame() : redHide->setActive(true);
+}
 
 // Laying the fleets.
 

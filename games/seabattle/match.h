@@ -42,6 +42,9 @@ struct MatchPieces {
     /// The halves of `BlueInfoPanel`: for a person, and for the computer.
     Ref<Object> blueButtonArea;
     Ref<Object> computerNotice;
+    /// Builds the battle's screen once it is known who sits at the top, so that what is the
+    /// computer's faces the person.
+    Template battleScreen;
     Ref<Object> countDownPanel;
     Ref<Object> scorePanel;
     /// The tally of both fleets, in the colour of the side on turn.

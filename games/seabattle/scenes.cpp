@@ -68,9 +68,10 @@ Object& addCover(Side side, Action ready) {
     return cover;
 }
 
+/// Clear of the exit button in the top left corner.
 void addHeading(Object& parent, std::string words, float y) {
-    kit::text(kit::card(parent, {.at = {0, y}, .size = {780, 124}}), std::move(words),
-              {.size = 58, .width = 720});
+    kit::text(kit::card(parent, {.at = {40, y}, .size = {760, 124}}), std::move(words),
+              {.size = 58, .width = 700});
 }
 
 /// What a person sees while laying a fleet.
@@ -128,6 +129,20 @@ void addCannon(Object& canvas, const Navy& navy, Side side) {
                                                                       .playOnEnable = false})});
 }
 
+/// A cross from corner to corner, shown once the ship has sunk.
+void addStrike(Object& likeness) {
+    constexpr float kWidth = 9;
+    const Vec2 size = likeness.size();
+    Object& strike =
+        likeness.child({.name = "Struck", .at = likeness.rect().centre(), .active = false});
+    for (const float slope : {1.0f, -1.0f}) {
+        strike
+            .child({.size = {length(size) + kWidth, kWidth},
+                    .angle = angleOf({size.x, size.y * slope})})
+            .add<Shape>({.colour = kInk, .radius = kRound});
+    }
+}
+
 /// The fleet in small, beside its sea.
 void addTally(Object& board, const Navy& navy, Side side) {
     constexpr float kZoom = 39;
@@ -138,9 +153,10 @@ void addTally(Object& board, const Navy& navy, Side side) {
     float top = column.rect().max.y - 2 * kGap;
     for (std::size_t i = 0; i < kFleet.size(); ++i) {
         const Vec2 size = kFleet[i].size() * kZoom;
+        Object& likeness = column.child({.at = {0, top}, .size = size, .pivot = {0.5f, 1}});
         navy.ships[i]->visualObject =
-            column.child({.at = {0, top}, .size = size, .pivot = {0.5f, 1}})
-                .add<Sprite>({.picture = painted(kFleet[i].picture, colourOf(side))});
+            likeness.add<Sprite>({.picture = painted(kFleet[i].picture, colourOf(side))});
+        addStrike(likeness);
         top -= size.y + kGap;
     }
 }
@@ -187,7 +203,7 @@ void buildGame(Scene& scene) {
     for (const Side side : {Side::Red, Side::Blue}) addWaters(scene, side, match.navy(side));
     addMenus(match);
     addSetupScreens(match, canvas);
-    addBattleScreen(match, canvas);
+    match.battleScreen = [&match, &canvas](Object&) { addBattleScreen(match, canvas); };
     kit::exitButton(canvas, {-468, 892}, Manager::Mainmenu);
 }
 

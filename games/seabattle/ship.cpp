@@ -7,6 +7,10 @@ namespace {
 
 constexpr int kHeldOrder = 5;
 constexpr Colour kCollidingGrey{0.5f, 0.5f, 0.5f, 1};
+/// A sunk ship lies under the water, which shows through it; its likeness in the tally fades to
+/// a ghost.
+constexpr Colour kSunk = rgb(0x5A8FD8).withAlpha(0.45f);
+constexpr Colour kGone = kInk.withAlpha(0.2f);
 constexpr double kSailSeconds = 0.4;
 constexpr double kFadeSeconds = 1;
 constexpr double kSnapSeconds = 0.01;
@@ -191,7 +195,9 @@ void SeaBattle_ShipBehaviour::onLateFrame() {
 void SeaBattle_ShipBehaviour::ShipOver() {
     if (std::exchange(shipOver, true)) return;
     hull().setEnabled(true);
-    hull().colour = visualObject->colour = kBlack;
+    hull().colour = kSunk;
+    visualObject->colour = kGone;
+    visualObject->object().childAt(0).setActive(true);
     particle->setActive(true);
     for (const auto& cell : occupiedCells) {
         cell->fireParticle->setActive(false);

@@ -62,13 +62,23 @@ Object& addBlast(Object& cell) {
     return blast;
 }
 
-/// What is left of the deck on a blackened hull, and spray from stem to stern.
+/// Keeps its object level, however its parent has been turned.
+class Level : public Component {
+public:
+    void onEnable() override { object().setAngle(0); }
+};
+
+/// Water closing over the hull from stem to stern, and spray.
 Object& addWreckage(Object& ship, int cells) {
     Object& wreckage = ship.child({.size = ship.size(), .active = false});
-    wreckage.add<Sprite>({.picture = ship.get<Sprite>().picture, .colour = kWhite.withAlpha(0.3f)});
     for (int cell = 0; cell < cells; ++cell) {
         const float along = (static_cast<float>(cell) + 0.5f) / static_cast<float>(cells);
-        wreckage.child({.at = ship.rect().at({0.5f, along}), .order = kEffectOrder})
+        const Vec2 at = ship.rect().at({0.5f, along});
+        Object& waves =
+            wreckage.child({.name = "Waves", .at = at, .size = {0.9f, 0.9f}, .order = 1});
+        waves.add<Sprite>({.picture = "seabattle/waves", .colour = kWhite.withAlpha(0.9f)});
+        waves.add<Level>();
+        wreckage.child({.at = at, .order = kEffectOrder})
             .add<Particles>({.picture = "seabattle/puff",
                              .colours = {kWhite, kShallowWater, kSun},
                              .burst = 7,

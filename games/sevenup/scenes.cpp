@@ -116,12 +116,18 @@ void addHalves(Object& canvas) {
     kit::dots(canvas);
 }
 
+/// How much a side's readable things turn within its seat, which faces it already: not at all
+/// where a person sits, and half a turn to face the person across the table where nobody does.
+float turnWithinSeat(Side side) { return kit::readingAngle(side) - facing(side); }
+
 Button& addBetButton(Object& seat, Side side, int option, GameManager_7up& match) {
     const Option& look = kOptionLooks[static_cast<std::size_t>(option)];
+    // Its arrow and its words are read, so the computer's buttons face the person too.
     Object& body =
         seat.child({.name = fmt::format("{} {}", side == Side::Red ? "Red" : "Blue", look.name),
                     .at = {kButtonPitch * static_cast<float>(option - 1), kButtonRowY},
-                    .size = kButtonSize});
+                    .size = kButtonSize,
+                    .angle = turnWithinSeat(side)});
     body.add<Sprite>({.picture = match.defaultAnswerSprite[static_cast<std::size_t>(option)]});
     body.child({.name = "Miss", .size = kButtonSize, .order = 1, .active = false})
         .add<Sprite>({.picture = "sevenup/miss"});
@@ -147,20 +153,23 @@ Seat addSeat(Object& canvas, Side side, GameManager_7up& match) {
         match.PlayerButtons[static_cast<std::size_t>(first + option)] =
             addBetButton(seat, side, option, match);
 
-    Object& stopwatch =
-        seat.child({.name = "Clock", .at = {-392, kInfoRowY}, .size = kStopwatchSize});
+    const float turn = turnWithinSeat(side);
+    Object& stopwatch = seat.child(
+        {.name = "Clock", .at = {-392, kInfoRowY}, .size = kStopwatchSize, .angle = turn});
     stopwatch.add<Sprite>({.picture = "sevenup/stopwatch"});
 
-    Object& sum =
-        seat.child({.name = "Sum", .at = {kSumX, 0}, .size = {150, 120}, .active = false});
+    Object& sum = seat.child(
+        {.name = "Sum", .at = {kSumX, 0}, .size = {150, 120}, .angle = turn, .active = false});
     sum.add<Shape>({.colour = kCream, .radius = 40, .outline = 6, .shadow = {0, -8}});
-    kit::text(sum, "", {.at = {0, 4}, .size = 72, .width = 120});
+    kit::text(sum, "", {.at = {0, 8}, .size = 72, .width = 120});
+    kit::underline(sum, 38);
 
     Label& points = kit::scoreBadge(seat, side, {392, kInfoRowY});
     // The seat is turned already.
-    points.object().parent()->setLocalAngle(0);
+    points.object().parent()->setLocalAngle(turn);
     return {points, kit::text(stopwatch, "", {.at = {0, -14}, .size = 80, .width = 110}),
-            kit::text(seat, "", {.at = {0, kInfoRowY}, .size = 52, .width = 420}), sum};
+            kit::text(seat, "", {.at = {0, kInfoRowY}, .size = 52, .width = 420, .angle = turn}),
+            sum};
 }
 
 Object& addDie(Object& tray, float x) {
@@ -191,16 +200,20 @@ void addTray(Object& canvas, GameManager_7up& match) {
 
 /// Rises from a score badge towards the dice, and fades.
 void buildPointsPop(Object& pop) {
-    constexpr float kFromY = 40;
-    pop.setLocalPosition(Vec2{0, kFromY});
+    // Towards the dice, however the badge is turned.
+    const Object& badge = *pop.parent();
+    const float rise = badge.up().y * badge.position().y > 0 ? -1.0f : 1.0f;
+    const float from = 40 * rise;
+    pop.setLocalPosition(Vec2{0, from});
     pop.setSize({200, 90});
     pop.add<Label>({.size = 72, .colour = kSun, .outline = 8});
-    moveLocalYTo(pop, kFromY + kPopRise, kPopSeconds).ease(ease::outCubic);
+    moveLocalYTo(pop, from + kPopRise * rise, kPopSeconds).ease(ease::outCubic);
     fadeTo(pop, 0, kPopSeconds).ease(ease::inQuad);
     destroy(pop, kPopSeconds);
 }
 
 void buildMatch(Scene& scene) {
+    kit::seat({.blue = !GameFlow_7up::IsComputerModeOn});
     kit::backdrop(groundOf(Side::Red));
     auto& match = scene.add<GameManager_7up>({.defaultAnswerSprite = picturesIn(kCream),
                                               .SelectedAnswerSprite = picturesIn(kRed),

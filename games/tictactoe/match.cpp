@@ -112,7 +112,7 @@ void GameController::GameOverScreen() {
 
     const std::optional<int> line = winningLine();
     if (!line) {
-        winningText->text = "It's A Tie!";
+        tiePanel->setActive(true);
         audioSource2->playOnce(sounds::kDraw);
         after(kTiePause, handler(&GameController::Rematch));
         return;
@@ -137,7 +137,7 @@ Routine GameController::LoadLevelAfterDelay(double delay) {
 void GameController::Rematch() {
     isRematch = true;
     GameSetup();
-    winningText->text.clear();
+    tiePanel->setActive(false);
     winningPannel->object().setActive(false);
     for (const Ref<Object>& line : winningLines) line->setActive(false);
     ++d;

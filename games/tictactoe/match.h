@@ -12,8 +12,9 @@ struct Table {
     /// Each has the sprite of its mark on its first child.
     std::array<Ref<Button>, kCells> tictactoeSpaces;
     std::array<Ref<Object>, SolutionLine::kCount> winningLines;
-    /// Announces a tie, and a win.
-    Ref<Label> winningText;
+    /// Announces a tie, to each person, before the game is played again.
+    Ref<Object> tiePanel;
+    /// Announces a win.
     Ref<Label> winningText2;
     Ref<Shape> winningPannel;
     Ref<Object> winningcanvas;

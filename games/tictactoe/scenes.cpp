@@ -68,6 +68,7 @@ void addSeat(Object& canvas, GameController& match, Side side) {
 }
 
 void buildMatch(Scene& scene) {
+    kit::seat({.blue = store().integer(kOpponentKey).value_or(kPerson) == kPerson});
     auto& match = scene.add<GameController>({.playerIcons = {"tictactoe/cross", "tictactoe/ring"},
                                              .bluecolor = groundOf(Side::Red),
                                              .redcolor = groundOf(Side::Blue),
@@ -80,11 +81,11 @@ void buildMatch(Scene& scene) {
     addSeat(canvas, match, Side::Blue);
     Object& wash = canvas.child({.name = "Wash", .size = canvas.size(), .active = false});
     match.winningPannel = wash.add<Shape>({.colour = kSun.withAlpha(0.8f)});
-    match.winningText = kit::text(wash, "", {.size = 170, .colour = kSun, .outline = 14});
-    match.winningText->object().order = 1;
     addBoard(canvas, match);
     kit::exitButton(canvas, {-432, 856}, GameController::ExitToMainMenu);
 
+    match.tiePanel =
+        kit::resultPanel({.text = "It's A Tie!", .celebrates = false, .showsBoard = true}).panel;
     const kit::ResultPanel result = kit::resultPanel({.showsBoard = true});
     match.winningcanvas = result.panel;
     match.winningText2 = result.text;

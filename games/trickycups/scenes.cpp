@@ -84,14 +84,11 @@ bool blueIsComputer() {
     return match && match->isVsBOT;
 }
 
-/// The way that a player's things face.
-float facingOf(Side side) { return blueIsComputer() ? 0 : facing(side); }
-
 /// A button for one cup, turned to face its player, with its end mark as its first child.
 Template answerButton(Side side) {
     return [side](Object& button) {
         button.setSize(kButtonSize);
-        button.setLocalAngle(facingOf(side));
+        button.setLocalAngle(kit::readingAngle(side));
         button.add<Shape>({.colour = kCream,
                            .radius = 44,
                            .outline = kit::kOutline,
@@ -149,13 +146,8 @@ Label& addClock(Object& hud) {
     return time;
 }
 
-Label& addBlueScore(Object& hud) {
-    Label& score = kit::scoreBadge(hud, Side::Blue, {kEdgeX, kRowY});
-    score.object().parent()->setLocalAngle(facingOf(Side::Blue));
-    return score;
-}
-
 void buildMatch(Scene& scene) {
+    kit::seat({.blue = !blueIsComputer()});
     kit::backdrop(kGame.colour, kCameraSize);
     addTable(scene);
     // Every round has the countdown, for the start gate to read; only the first shows it.
@@ -188,7 +180,7 @@ void buildMatch(Scene& scene) {
         {.Timer = kAnswerSeconds,
          .Timertext = addClock(hud),
          .Player1Score = kit::scoreBadge(hud, Side::Red, {kEdgeX, -kRowY}),
-         .Player2Score = addBlueScore(hud),
+         .Player2Score = kit::scoreBadge(hud, Side::Blue, {kEdgeX, kRowY}),
          .RedWin = kit::winPanel(Side::Red, false).panel,
          .BlueWin = kit::winPanel(Side::Blue, false).panel,
          .TaskComleted = winSound.get<AudioSource>(),
@@ -198,11 +190,22 @@ void buildMatch(Scene& scene) {
 
 /// Between two rounds.
 void buildRound(Scene& scene) {
+    kit::seat({.blue = !blueIsComputer()});
     kit::backdrop(kGame.colour, kCameraSize);
     Object& hud = addCanvas();
     const Ref<Gamemanager1_TrickyCups>& match = Gamemanager1_TrickyCups::gamemanager1;
-    kit::text(hud, match ? fmt::format("Round {}", match->Rounds + 1) : "",
-              {.at = {0, 330}, .size = 120, .colour = kCream, .outline = 12});
+    // Above the cups for one person; with two, each reads it on their own side, facing them.
+    const bool both = kit::personAt(Side::Blue);
+    for (const Side reader : {Side::Red, Side::Blue}) {
+        if (!kit::personAt(reader)) continue;
+        const float reach = both ? 370 * endOf(reader) : 330;
+        kit::text(hud, match ? fmt::format("Round {}", match->Rounds + 1) : "",
+                  {.at = {0, reach},
+                   .size = 120,
+                   .colour = kCream,
+                   .outline = 12,
+                   .angle = kit::readingAngle(reader)});
+    }
     // A cup tipped up off its coin on one side, and one at rest on the other.
     hud.child({.at = {-500, -250}, .size = {100, 100}}).add<Sprite>({.picture = "trickycups/coin"});
     hud.child({.at = {-430, -50}, .size = {280, 280}, .angle = -14})

@@ -151,6 +151,7 @@ TEST_F(Kit, WhatBelongsToAnEmptySeatFacesThePerson) {
         const float blueReads = computer ? 0 : 180;
         EXPECT_EQ(angleOf(*kit::scoreBadge(canvas, Side::Blue, {}).object().parent()), blueReads);
         EXPECT_EQ(angleOf(kit::turnBanner(canvas, Side::Blue, {})), blueReads);
+        EXPECT_EQ(kit::readingAngleAtEnds(Side::Blue), blueReads - 90);
         EXPECT_EQ(angleOf(*kit::scoreBadge(canvas, Side::Red, {}).object().parent()), 0);
         EXPECT_EQ(cardAngles(kit::winPanel(Side::Blue)),
                   computer ? std::vector<float>{0} : (std::vector<float>{0, 180}));

@@ -148,6 +148,10 @@ bool personAt(Side side);
 float readingAngle(Side end, bool personThere);
 /// The same for what belongs to a side of the match as seated.
 inline float readingAngle(Side side) { return readingAngle(side, personAt(side)); }
+/// The same for a landscape match whose sides sit at the ends of the screen, red's at the left:
+/// a reader at the left end sees the screen turned a quarter clockwise, one at the right end a
+/// quarter the other way.
+inline float readingAngleAtEnds(Side side) { return readingAngle(side) - 90; }
 
 /// Three, two, one, go, on a canvas of its own. It starts when that is enabled.
 Timer_Counter& countdown(bool showBanner = false);
@@ -162,6 +166,10 @@ Label& countBadge(Object& parent, float diameter);
 
 /// A side's score, turned to face its reader. The label's parent is the badge.
 Label& scoreBadge(Object& parent, Side side, Vec2 at);
+
+/// A short line under a number on `plate`, `below` pixels under its middle, that tells its 6 from
+/// its 9 and its 10 from 01 to whoever reads the number from the other end.
+void underline(Object& plate, float below, float width = 44);
 
 /// How a score badge swells when its score changes, so that the change catches the eye.
 struct Swell {

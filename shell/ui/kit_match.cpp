@@ -75,11 +75,8 @@ Seats seated;
 
 ResultPanel addResultCard(Object& parent, Side reader, const Announcement& announcement) {
     const float reach = (announcement.showsBoard ? 640.0f : 390.0f) * endOf(reader);
-    // A reader at the left end sees the screen turned a quarter clockwise, one at the right end
-    // a quarter the other way.
-    const float angle = readingAngle(reader);
-    const Placing atEnd{.at = {reach, 0}, .angle = angle - 90};
-    const Placing atEdge{.at = {0, reach}, .angle = angle};
+    const Placing atEnd{.at = {reach, 0}, .angle = readingAngleAtEnds(reader)};
+    const Placing atEdge{.at = {0, reach}, .angle = readingAngle(reader)};
     Placing placing = announcement.sidesAtEnds ? atEnd : atEdge;
     placing.size = kResultCardSize;
     Object& plate = card(parent, placing, announcement.colour);
@@ -149,10 +146,14 @@ Label& scoreBadge(Object& parent, Side side, Vec2 at) {
         parent.child({.name = "Score", .at = at, .size = {124, 136}, .angle = readingAngle(side)});
     badge.add<Shape>({.colour = colourOf(side), .radius = 38, .outline = kOutline});
     Label& score = text(badge, "0", {.at = {0, 6}, .size = 80, .width = 100});
-    // The two players read a badge from opposite ends, so a line tells its 6 from its 9.
-    badge.child({.at = {0, -41}, .size = {44, 7}})
-        .add<Shape>({.colour = kInk.withAlpha(0.5f), .radius = kRound});
+    // The two players read a badge from opposite ends.
+    underline(badge, 41);
     return score;
+}
+
+void underline(Object& plate, float below, float width) {
+    plate.child({.name = "Underline", .at = {0, -below}, .size = {width, 7}})
+        .add<Shape>({.colour = kInk.withAlpha(0.5f), .radius = kRound});
 }
 
 void showScore(Label& score, int points, const Swell& swell) {

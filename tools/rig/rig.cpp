@@ -126,16 +126,30 @@ void Rig::pressKey(Key key) {
     step();
 }
 
-std::vector<std::string> Rig::texts() const {
-    std::vector<std::string> found;
+void Rig::forEachText(const std::function<void(const Label&, const Seen&)>& visit) const {
     for (const Seen& seen : everythingSeen()) {
         const auto* label = seen.object->find<Label>();
         if (!label || !label->running() || label->text.empty() || !seen.toScreen.invertible())
             continue;
         const bool inView = seen.clip.value_or(screen().rect()).contains(seen.toScreen.origin);
-        if (inView && seen.opacity * label->colour.a >= kLegibleOpacity)
-            found.push_back(label->text);
+        if (inView && seen.opacity * label->colour.a >= kLegibleOpacity) visit(*label, seen);
     }
+}
+
+std::vector<std::string> Rig::texts() const {
+    std::vector<std::string> found;
+    forEachText([&](const Label& label, const Seen&) { found.push_back(label.text); });
+    return found;
+}
+
+std::vector<std::string> Rig::textsUpsideDownTo(float angle) const {
+    constexpr float kQuarter = 90;
+    constexpr float kSlack = 1;
+    std::vector<std::string> found;
+    forEachText([&](const Label& label, const Seen& seen) {
+        const float away = std::remainder(angleOf(seen.toScreen.x) - angle, 360.0f);
+        if (std::abs(away) > kQuarter + kSlack) found.push_back(label.text);
+    });
     return found;
 }
 

@@ -79,6 +79,9 @@ public:
     /// The texts that can be read, leaving out those behind an opaque screen.
     std::vector<std::string> texts() const;
     bool shows(std::string_view text) const;
+    /// Of those, the ones turned more than a quarter away from `angle`, in degrees: upside down
+    /// to a reader who sees the screen turned so, as red sees it at 0.
+    std::vector<std::string> textsUpsideDownTo(float angle) const;
     /// The control of that name, if a touch at its centre would reach it; otherwise null.
     Object* reachable(std::string_view name) const;
     /// The results being announced: "red", "blue", "green", "yellow", "white", "black" or "draw".
@@ -105,6 +108,8 @@ public:
 
 private:
     Display& display();
+    /// Every text that can be read, with where it is drawn.
+    void forEachText(const std::function<void(const Label&, const Seen&)>& visit) const;
 
     std::vector<HubEntry> entries_;
     std::unique_ptr<Font> font_;

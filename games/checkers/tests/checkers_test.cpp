@@ -180,6 +180,7 @@ TEST_F(Checkers, AMatchEndsOnceHoweverItIsLost) {
         ASSERT_TRUE(rig.waitUntil([&] { return !rig.results().empty(); }, 4));
         EXPECT_NEAR(since.elapsed(), c.seconds, 0.1);
         EXPECT_EQ(rig.results().front(), c.result);
+        EXPECT_FALSE(rig.shows("Red's turn") || rig.shows("Blue's turn")) << "behind the result";
         ASSERT_TRUE(rig.waitUntil([&] { return rig.atHub(); }, 2.1));
         EXPECT_EQ(rig.ads(), ads + 1);
         EXPECT_FALSE(PlayerSelection::instance || Difficulties_Modes::instance);

@@ -76,22 +76,30 @@ TEST_F(KnifeHit, AgainstTheComputerTheTopHalfAndTheMiddleButtonThrowNothing) {
 }
 
 // Red throws as fast as it may; the computer, which throws only along a clear path, must still
-// throw all its knives in every stage, and the match must end once.
+// throw all its knives in every stage, and the match must end once. Between logs the person is
+// told who took the last one.
 TEST_F(KnifeHit, TheComputerThrowsAllItsKnivesAndTheMatchEndsOnce) {
     begin(Mode::Hard);
     int stages = 0;
     int stage = GameManager_Knife::Stage;
+    std::vector<std::string> takers;
     ASSERT_TRUE(throwRedUntil(
         [&] {
             if (!GamePlayManager::instance) return true;
+            for (const std::string& text : rig.texts()) {
+                if (text.ends_with("takes the log") && (takers.size() == stages))
+                    takers.push_back(text);
+            }
             if (GameManager_Knife::Stage != stage) {
                 EXPECT_EQ(GameManager_Knife::Stage, stage + 1) << "one stage end a stage";
                 stage = GameManager_Knife::Stage;
                 ++stages;
+                EXPECT_EQ(takers.size(), stages) << "before the next log";
             }
             return GameManager_Knife::isGameOver;
         },
         200));
+    EXPECT_FALSE(rig.shows(takers.back())) << "behind the result";
     EXPECT_TRUE(stages == 3 || stages == 5) << stages;
     EXPECT_EQ(rig.results().size(), 1U);
     ASSERT_TRUE(rig.waitUntil([&] { return rig.atHub(); }, 3));
@@ -194,6 +202,7 @@ TEST_F(KnifeHit, AKnifeThatMeetsAStuckKnifeIsLostAndItsIconStaysMarked) {
     EXPECT_EQ(match().currentCircle->hitedKnife.size(), 1U);
     const KnifeRow& row = *KnifeCounter::intance;
     EXPECT_EQ(row.iconList[1]->get<Sprite>().colour, row.FailedShotsColor);
+    EXPECT_EQ(row.iconList[1]->get<Sprite>().picture, row.brokenPicture);
     ASSERT_TRUE(rig.waitUntil([&] { return match().redReady(); }, 2));
     tap(kRedHalf);
     EXPECT_EQ(row.iconList[1]->get<Sprite>().colour, row.FailedShotsColor);

@@ -188,6 +188,9 @@ TEST_F(Ludo, AnyColourWinsOnceByExactCountsAndEachTokenCountsOnce) {
         tokens().finish[rival] = kTokensPerColour;
         tokens().select_winner(rival);
         EXPECT_EQ(rig.results().size(), 1u);
+        rig.wait(1);
+        for (const TokenType each : kColours)
+            EXPECT_FALSE(rig.shows(nameOf(each) + "'s turn")) << "behind the result";
         ASSERT_TRUE(rig.waitUntil([&] { return rig.atHub(); }, 2.1));
         EXPECT_EQ(rig.ads(), adsBefore + 1);
         EXPECT_FALSE(GameMaster::instance);

@@ -156,6 +156,7 @@ TEST_F(RockPaperScissors, ALevelMatchGoesOnInSuddenDeathUntilARoundHasAWinner) {
             rig.step(2);
         }
         EXPECT_EQ(rig.results(), std::vector<std::string>{"blue"});
+        EXPECT_FALSE(rig.shows("Sudden death")) << "behind the result";
         EXPECT_FALSE(GameManager_RPC::instance) << "the round that would follow is stopped";
         ASSERT_TRUE(rig.waitUntil([&] { return rig.atHub(); }, 2.1));
         EXPECT_EQ(holder(), nullptr);

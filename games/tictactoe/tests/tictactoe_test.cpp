@@ -54,7 +54,7 @@ TEST(TicTacToe, ATieIsReplayedWithBlueStartingAndAWinCountsOnce) {
     Rig rig(kGame);
     rig.enter(kGame, Mode::Two);
     tapCells(rig, {0, 1, 2, 4, 3, 5, 7, 6, 8});
-    EXPECT_TRUE(rig.shows("It's A Tie!"));
+    EXPECT_EQ(std::ranges::count(rig.texts(), "It's A Tie!"), 2) << "one for each person";
     rig.wait(1.1);
     EXPECT_EQ(match().board, Board{});
     EXPECT_EQ(match().whoseTurn, Side::Blue);
