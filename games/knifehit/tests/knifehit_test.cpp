@@ -80,7 +80,7 @@ TEST_F(KnifeHit, AgainstTheComputerTheTopHalfAndTheMiddleButtonThrowNothing) {
 // told who took the last one.
 TEST_F(KnifeHit, TheComputerThrowsAllItsKnivesAndTheMatchEndsOnce) {
     begin(Mode::Hard);
-    int stages = 0;
+    std::size_t stages = 0;
     int stage = GameManager_Knife::Stage;
     std::vector<std::string> takers;
     ASSERT_TRUE(throwRedUntil(
