@@ -117,6 +117,8 @@ Object& addStopwatch(Object& hud, GameManager_FindMatch::Options& table) {
                          .add<Sprite>({.picture = "findmatch/dial", .fill = Fill::Clockwise});
     table.timeCounter =
         kit::text(stopwatch, "5", {.at = {0, -kSize * 6 / 128}, .size = 64, .width = 90});
+    // Both sides read it from the ends of the screen, where a 6 could pass for a 9.
+    kit::underline(stopwatch, kSize * 6 / 128 + 30, 30);
     return stopwatch;
 }
 
@@ -150,6 +152,7 @@ Object& addResult(std::string text, std::optional<Side> winner) {
 }
 
 void buildMatch(Scene& scene) {
+    // A person sits at the right end unless a level was chosen for the computer.
     kit::seat({.blue = forChosenLevel({false, false, false}, true)});
     kit::backdrop(kGame.colour, kCameraSize);
     GameManager_FindMatch::Options table{.CardTypes = kCardTypes,

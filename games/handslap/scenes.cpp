@@ -260,6 +260,7 @@ Sprite& addExchangeArrow(Object& hud, Side side, std::string picture) {
 
 GManager& addMatch(Scene& scene, bool computer) {
     kit::seat({.blue = !computer});
+    const Vec2 blueScoreAt{kScoreAt.x, -kScoreAt.y};
     const std::string unlit = painted("handslap/arrow", kNight.lighter(0.35f));
     kit::backdrop(kGame.colour);
     Object& hud = addCanvas();
@@ -267,26 +268,25 @@ GManager& addMatch(Scene& scene, bool computer) {
     scene.add<StartGameCountDown>();
     auto& match =
         scene.create({.name = "GManager"})
-            .add<GManager>(
-                {.redScoreText = kit::scoreBadge(hud, Side::Red, kScoreAt),
-                 .blueScoreText = kit::scoreBadge(hud, Side::Blue, {kScoreAt.x, -kScoreAt.y}),
-                 .redWinPanel = kit::winPanel(Side::Red, false).panel,
-                 .blueWinPanel = kit::winPanel(Side::Blue, false).panel,
-                 .redArrow = addExchangeArrow(hud, Side::Red, unlit),
-                 .blueArrow = addExchangeArrow(hud, Side::Blue, unlit),
-                 .lightSprite = painted("handslap/arrow", kSun),
-                 .darkSprite = unlit,
-                 .hitEffect1 = slapEffect("handslap/burst", kSun, 0),
-                 .hitEffect2 = slapEffect("handslap/burst", kRed.lighter(0.3f), 15),
-                 .hitEffect3 = slapEffect("handslap/puff", kCream, 0),
-                 .hitEffect4 = slapEffect("handslap/puff", kSun, 20),
-                 .player1 = addHand(scene, Side::Red, true),
-                 .player2 = addHand(scene, Side::Blue, !computer),
-                 .audioClip1 = &kSlapSound,
-                 .audioClip2 = &kDodgeSound,
-                 .audioClip3 = &sounds::kWhistle,
-                 .audioClip4 = &sounds::kWin,
-                 .isAI = computer});
+            .add<GManager>({.redScoreText = kit::scoreBadge(hud, Side::Red, kScoreAt),
+                            .blueScoreText = kit::scoreBadge(hud, Side::Blue, blueScoreAt),
+                            .redWinPanel = kit::winPanel(Side::Red, false).panel,
+                            .blueWinPanel = kit::winPanel(Side::Blue, false).panel,
+                            .redArrow = addExchangeArrow(hud, Side::Red, unlit),
+                            .blueArrow = addExchangeArrow(hud, Side::Blue, unlit),
+                            .lightSprite = painted("handslap/arrow", kSun),
+                            .darkSprite = unlit,
+                            .hitEffect1 = slapEffect("handslap/burst", kSun, 0),
+                            .hitEffect2 = slapEffect("handslap/burst", kRed.lighter(0.3f), 15),
+                            .hitEffect3 = slapEffect("handslap/puff", kCream, 0),
+                            .hitEffect4 = slapEffect("handslap/puff", kSun, 20),
+                            .player1 = addHand(scene, Side::Red, true),
+                            .player2 = addHand(scene, Side::Blue, !computer),
+                            .audioClip1 = &kSlapSound,
+                            .audioClip2 = &kDodgeSound,
+                            .audioClip3 = &sounds::kWhistle,
+                            .audioClip4 = &sounds::kWin,
+                            .isAI = computer});
     match.object().add<AudioSource>();
     kit::exitButton(hud, kExitAt, StartGameCountDown::ExitButton);
     return match;

@@ -23,10 +23,11 @@ Navy SeaBattle_GameManager::navy(Side side) {
     // clang-format off
     if (side == Side::Red) {
         return {redGrid, redShips, redShipList, redHide, RedInfoCanvas, RedSave, imageForRed,
-                backgroundColorRed, redCanon, redTurret, redScoreText, redWins, redScore};
+                backgroundColorRed, redCanon, redBanner, redTurret, redScoreText, redWins, redScore};
     }
     return {blueGrid, blueShips, blueShipList, blueHide, BlueInfoPanel, BlueSave, imageForBlue,
-            backgroundColorBlue, blueCanon, blueTurret, blueScoreText, blueWins, blueScore};
+            backgroundColorBlue, blueCanon, blueBanner, blueTurret, blueScoreText, blueWins,
+            blueScore};
     // clang-format on
 }
 
@@ -39,11 +40,18 @@ void SeaBattle_GameManager::ChangeDifficulty() {
 }
 
 void SeaBattle_GameManager::StartButton() {
-    if (battleScreen) {
-        kit::seat({.blue = !AiMode});
-        scene().spawn(std::exchange(battleScreen, {}), {.name = "Battle"});
-    }
+    seatPlayers();
     AiMode ? StartGame() : redHide->setActive(true);
+}
+
+// The menus share the match's scene, which is built before anyone has chosen whom to play, so the
+// score and the banner of the computer's side are turned to the person once the choice is made.
+void SeaBattle_GameManager::seatPlayers() {
+    kit::seat({.blue = !AiMode});
+    for (const Side side : kSides) {
+        navy(side).scoreText->object().parent()->setAngle(kit::readingAngle(side));
+        navy(side).banner->setAngle(kit::readingAngle(side));
+    }
 }
 
 // Laying the fleets.

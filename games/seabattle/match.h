@@ -34,6 +34,7 @@ struct MatchPieces {
     Ref<Object> backgroundColorRed, backgroundColorBlue;
     /// Shown while that side is on turn.
     Ref<Object> redCanon, blueCanon;
+    Ref<Object> redBanner, blueBanner;
     Ref<Turret> redTurret, blueTurret;
     Ref<Label> redScoreText, blueScoreText;
     Ref<Object> redWins, blueWins;
@@ -42,9 +43,6 @@ struct MatchPieces {
     /// The halves of `BlueInfoPanel`: for a person, and for the computer.
     Ref<Object> blueButtonArea;
     Ref<Object> computerNotice;
-    /// Builds the battle's screen once it is known who sits at the top, so that what is the
-    /// computer's faces the person.
-    Template battleScreen;
     Ref<Object> countDownPanel;
     Ref<Object> scorePanel;
     /// The tally of both fleets, in the colour of the side on turn.
@@ -69,6 +67,7 @@ struct Navy {
     Ref<Object>& readyImage;
     Ref<Object>& background;
     Ref<Object>& canon;
+    Ref<Object>& banner;
     Ref<Turret>& turret;
     Ref<Label>& scoreText;
     Ref<Object>& winPanel;
@@ -111,6 +110,8 @@ public:
     /// Red's setup follows: at once against the computer, and after a cover for two people.
     void StartButton();
     static void DelaySound() { MusicPlayer::beginFadeOut(); }
+    /// Who sits at the top: a person, or nobody against the computer.
+    void seatPlayers();
     static void Mainmenu() { scene().load(kHub); }
 
     // Laying the fleets.

@@ -111,7 +111,7 @@ void addCannon(Object& canvas, const Navy& navy, Side side) {
     seat.child({.at = {0, kSeaReach * kBattleZoom}, .size = Vec2{kSeaSize * kBattleZoom + 18}})
         .add<Shape>({.colour = kClear, .radius = 42, .outline = 11, .outlineColour = kSun});
     Object& corner = seat.child({.at = {-318, -900}, .angle = facing(side), .scale = Vec2{0.8f}});
-    kit::turnBanner(corner, side, {});
+    navy.banner = kit::turnBanner(corner, side, {});
 
     constexpr Vec2 kMount{0, -922};
     seat.child({.at = kMount, .size = {170, 170}}).add<Sprite>({.picture = "seabattle/mount"});
@@ -203,7 +203,7 @@ void buildGame(Scene& scene) {
     for (const Side side : {Side::Red, Side::Blue}) addWaters(scene, side, match.navy(side));
     addMenus(match);
     addSetupScreens(match, canvas);
-    match.battleScreen = [&match, &canvas](Object&) { addBattleScreen(match, canvas); };
+    addBattleScreen(match, canvas);
     kit::exitButton(canvas, {-468, 892}, Manager::Mainmenu);
 }
 

@@ -107,6 +107,9 @@ bool GameController::GameOver() const { return winningLine() || turnCount >= kCe
 void GameController::GameOverScreen() {
     BannerAd::HidBannerAd();
     winningPannel->object().setActive(true);
+    // Nobody is on turn behind the result; a tie's next game shows whose turn it is again.
+    for (const Ref<Object>& shown : {redTurn, blueTurn, turnIcons[0], turnIcons[1]})
+        shown->setActive(false);
     xButton->interactable = true;
     oButton->interactable = true;
 

@@ -158,6 +158,11 @@ TEST_F(Kit, WhatBelongsToAnEmptySeatFacesThePerson) {
     }
     kit::seat({.red = false});
     EXPECT_EQ(cardAngles(kit::drawPanel()), std::vector<float>{180});
+    // A result built before the match is seated shows the cards of the seats taken by then.
+    kit::seat({});
+    const kit::ResultPanel early = kit::drawPanel();
+    kit::seat({.blue = false});
+    EXPECT_EQ(cardAngles(early), std::vector<float>{0});
     kit::seat({});
 }
 

@@ -20,14 +20,20 @@ private:
     double seconds_;
 };
 
-/// Keeps the top player's copy of a result the same as the original.
+/// Keeps the top player's copy of a result the same as the original. A match whose scene was
+/// built before its seats were taken shows the cards of the ends where a person sits once it is
+/// announced, or the bottom one where nobody does.
 class Echo : public Component {
 public:
     Echo(const ResultPanel& original, const ResultPanel& copy)
         : text_(original.text), card_(original.card), copiedText_(copy.text),
           copiedCard_(copy.card) {}
 
-    void onEnable() override { onLateFrame(); }
+    void onEnable() override {
+        card_->object().setActive(personAt(Side::Red) || !personAt(Side::Blue));
+        copiedCard_->object().setActive(personAt(Side::Blue));
+        onLateFrame();
+    }
     void onLateFrame() override {
         copiedText_->text = text_->text;
         copiedCard_->colour = card_->colour;

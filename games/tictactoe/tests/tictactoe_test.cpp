@@ -66,7 +66,7 @@ TEST(TicTacToe, ATieIsReplayedWithBlueStartingAndAWinCountsOnce) {
     rig.lift(1);
     rig.step(2);
     EXPECT_TRUE(rig.shows("BLUE WIN"));
-    EXPECT_FALSE(rig.shows("It's A Tie!"));
+    EXPECT_FALSE(rig.shows("It's A Tie!") || rig.shows("Blue's turn")) << "behind the result";
     EXPECT_EQ(match().board[8], kEmpty);
     EXPECT_EQ(match().oScoreText->text, "1");
     ASSERT_TRUE(rig.waitUntil([&] { return rig.atHub(); }, 2));
