@@ -126,15 +126,36 @@ void Rig::pressKey(Key key) {
     step();
 }
 
-std::vector<std::string> Rig::texts() const {
-    std::vector<std::string> found;
+namespace {
+
+/// The labels that can be read, leaving out those behind an opaque screen, and how each stands.
+std::vector<Seen> legibleTexts() {
+    std::vector<Seen> found;
     for (const Seen& seen : everythingSeen()) {
         const auto* label = seen.object->find<Label>();
         if (!label || !label->running() || label->text.empty() || !seen.toScreen.invertible())
             continue;
         const bool inView = seen.clip.value_or(screen().rect()).contains(seen.toScreen.origin);
-        if (inView && seen.opacity * label->colour.a >= kLegibleOpacity)
-            found.push_back(label->text);
+        if (inView && seen.opacity * label->colour.a >= kLegibleOpacity) found.push_back(seen);
+    }
+    return found;
+}
+
+std::string textOf(const Seen& seen) { return seen.object->get<Label>().text; }
+
+} // namespace
+
+std::vector<std::string> Rig::texts() const {
+    std::vector<std::string> found;
+    for (const Seen& seen : legibleTexts()) found.push_back(textOf(seen));
+    return found;
+}
+
+std::set<std::string> Rig::textsTurnedFromBottom() const {
+    std::set<std::string> found;
+    for (const Seen& seen : legibleTexts()) {
+        const Vec2 up = normalized(seen.toScreen.y);
+        if (up.y < std::cos(radians(45.0f))) found.insert(textOf(seen));
     }
     return found;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "engine/engine.h"
 #include "shell/game.h"
@@ -78,6 +79,9 @@ public:
 
     /// The texts that can be read, leaving out those behind an opaque screen.
     std::vector<std::string> texts() const;
+    /// Those of them that a person at the bottom of the screen sees turned more than an eighth of
+    /// a turn: upside down, or on their side.
+    std::set<std::string> textsTurnedFromBottom() const;
     bool shows(std::string_view text) const;
     /// The control of that name, if a touch at its centre would reach it; otherwise null.
     Object* reachable(std::string_view name) const;
