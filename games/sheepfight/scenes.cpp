@@ -377,46 +377,47 @@ void buildLobby(Scene& scene) {
     Button& account =
         kit::roundButton(menus.modePanel, "Account", "sheepfight/account", {}, {432, 836});
 
-    Object& accountCanvas = addCanvas("Account", {.order = kit::kMenuOrder + 1});
-    Object& dialog = kit::dialog(accountCanvas, "Your sheep farm", {960, 1240});
+    Object& accountCanvas = addCanvas("Account", {.order = kit::kMenuOrder + 1, .overBars = true});
+    // Tall enough to hide the mode menu's buttons to their lower edge.
+    Object& dialog = kit::dialog(accountCanvas, "Your sheep farm", {960, 1520}, {0, -50});
     // The way back to the hub stays open over the panel, also on the first visit.
     kit::roundButton(accountCanvas, "Back", "shell/back", [] { vantorel::scene().load(kHub); },
                      {-432, 836});
     kit::text(dialog, "Your farm's name and key stay on this device. Nothing is sent anywhere.",
-              {.at = {0, 380}, .size = 40, .width = 820, .wrap = true});
+              {.at = {0, 440}, .size = 40, .width = 820, .wrap = true});
     Label& address = kit::text(dialog, "Farm: Guest",
-                               {.at = {-150, 230}, .size = 44, .align = Align::Left, .width = 400});
-    address.object().setLocalPosition(Vec2{-400, 230});
+                               {.at = {-150, 250}, .size = 44, .align = Align::Left, .width = 400});
+    address.object().setLocalPosition(Vec2{-400, 250});
     Button& copyName =
         kit::button(dialog, "Copy name", {},
-                    {.at = {250, 230}, .size = {340, 120}, .colour = kCream, .textSize = 44});
+                    {.at = {250, 250}, .size = {340, 120}, .colour = kCream, .textSize = 44});
     Label& balance = kit::text(dialog, "Balance: 2",
                                {.at = {-400, 100}, .size = 44, .align = Align::Left, .width = 400});
 
-    Object& field = dialog.child({.name = "Key", .at = {-170, -40}, .size = {520, 120}});
+    Object& field = dialog.child({.name = "Key", .at = {-170, -80}, .size = {520, 120}});
     field.add<Shape>({.colour = kWhite, .radius = 30, .outline = 6});
     Label& keyText = kit::text(field, "", {.size = 48, .width = 460});
     auto& keyInput =
         field.add<TextField>({.label = keyText, .placeholder = "Your key", .masked = true});
     Button& copyKey =
         kit::button(dialog, "Copy key", {},
-                    {.at = {285, -40}, .size = {300, 120}, .colour = kCream, .textSize = 44});
+                    {.at = {285, -80}, .size = {300, 120}, .colour = kCream, .textSize = 44});
     Button& import =
         kit::button(dialog, "Use this key", {},
-                    {.at = {0, -210}, .size = {760, 140}, .colour = kGreen, .textSize = 54});
+                    {.at = {0, -290}, .size = {760, 140}, .colour = kGreen, .textSize = 54});
     Button& create =
         kit::button(dialog, "New farm", {},
-                    {.at = {0, -390}, .size = {760, 140}, .colour = kSun, .textSize = 54});
+                    {.at = {0, -500}, .size = {760, 140}, .colour = kSun, .textSize = 54});
     Object& invalid =
-        kit::text(dialog, "That key will not do.", {.at = {0, -510}, .size = 40, .colour = kRed})
+        kit::text(dialog, "That key will not do.", {.at = {0, -640}, .size = 40, .colour = kRed})
             .object();
     Object& cancel =
         kit::roundButton(dialog, "Close", "shell/close",
-                         [&accountCanvas] { accountCanvas.setActive(false); }, {400, 540})
+                         [&accountCanvas] { accountCanvas.setActive(false); }, {400, 630})
             .object();
-    Object& waiting = kit::text(dialog, "One moment...", {.at = {0, -510}, .size = 40}).object();
+    Object& waiting = kit::text(dialog, "One moment...", {.at = {0, -640}, .size = 40}).object();
     Object& shortOf = kit::text(dialog, "Not enough in the balance.",
-                                {.at = {0, -510}, .size = 40, .colour = kRed})
+                                {.at = {0, -640}, .size = 40, .colour = kRed})
                           .object();
 
     scene.add<LobbyUI_SheepFight>({.address = address,

@@ -270,6 +270,11 @@ TEST_F(SheepFight, TheAccountPanelOpensByItselfOnlyOnTheFirstVisit) {
     rig.open(kGame);
     EXPECT_TRUE(rig.reachable("New farm"));
     EXPECT_FALSE(rig.reachable("Close")) << "the first time it cannot be cancelled";
+    const Rect card = scene().find("Your sheep farm")->childAt(0).bounds();
+    for (const char* hidden : {"Two players", "Play the computer"}) {
+        const Rect button = scene().find(hidden)->bounds();
+        EXPECT_TRUE(card.contains(button.min) && card.contains(button.max)) << hidden;
+    }
     EXPECT_EQ(store().integer(kFirstTimeKey), 1);
     rig.tapButton("New farm");
     EXPECT_EQ(secrets().get(kPrivateKeyKey), settings().keyText);
