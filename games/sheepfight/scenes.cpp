@@ -240,14 +240,16 @@ struct Strip {
     Ref<Label> name;
 };
 
-/// A side's next sheep, its name and its score along its end of the screen, turned to face it.
-Strip addStrip(Object& hud, bool black, bool facesTop) {
+/// A side's next sheep, its name and its score along its end of the screen, turned to its reader.
+/// Black plays from the top end.
+Strip addStrip(Object& hud, bool black) {
     const Colour side = black ? kBlackSide : kWhiteSide;
     const Colour ink = black ? kCream : kInk;
+    const float reading = kit::readingAngle(black ? Side::Blue : Side::Red);
     Object& strip = hud.child({.name = black ? "Black strip" : "White strip",
                                .at = {0, (black ? 1 : -1) * kStripY},
                                .size = kStripSize,
-                               .angle = facesTop ? 180.0f : 0.0f});
+                               .angle = reading});
     strip.add<Shape>({.colour = side, .radius = 44, .outline = kit::kOutline, .shadow = {0, -10}});
     Strip parts;
     constexpr std::array<Vec2, kShownKinds> kIconAt{Vec2{-438, 8}, Vec2{-318, 0}, Vec2{-222, 0}};
@@ -258,8 +260,9 @@ Strip addStrip(Object& hud, bool black, bool facesTop) {
             strip.child({.name = "Next sheep", .at = kIconAt[at], .size = Vec2{kIconSize[at]}});
         card.add<Shape>(
             {.colour = i == 0 ? kSun.lighter(0.3f) : kCream, .radius = 28, .outline = 6});
-        Object& picture =
-            card.child({.size = Vec2{kIconSize[at] * 0.86f}, .angle = black ? 180.0f : 0.0f});
+        // Each sheep faces the way it will walk, whoever reads the strip.
+        Object& picture = card.child(
+            {.size = Vec2{kIconSize[at] * 0.86f}, .angle = (black ? 180.0f : 0.0f) - reading});
         Sprite& icon = picture.add<Sprite>({.picture = kindPicture(0, !black)});
         Ref<Sprite> loading;
         if (i == 0) {
@@ -290,11 +293,17 @@ Strip addStrip(Object& hud, bool black, bool facesTop) {
     Object& badge = strip.child({.name = "Score", .at = {428, 0}, .size = {124, 118}});
     badge.add<Shape>(
         {.colour = black ? kBlackFleece : kWhite, .radius = 36, .outline = kit::kOutline});
-    parts.score = kit::text(badge, "30", {.at = {0, 4}, .size = 70, .colour = ink, .width = 104});
+    constexpr Vec2 kScoreAt{0, 4};
+    constexpr float kScoreSize = 70;
+    parts.score =
+        kit::text(badge, "30", {.at = kScoreAt, .size = kScoreSize, .colour = ink, .width = 104});
+    // The other end reads it too.
+    kit::underline(badge, kScoreAt, kScoreSize, ink.withAlpha(0.5f));
     return parts;
 }
 
 void buildMatch(Scene& scene, bool twoPersons) {
+    kit::seat({.blue = twoPersons});
     kit::backdrop(kGrass, kCameraSize);
     addField(scene);
     scene.add<GameManager_SheepFight>();
@@ -314,15 +323,17 @@ void buildMatch(Scene& scene, bool twoPersons) {
     controller.bSpawnPositions = lanes.blackStarts;
 
     Object& hud = addCanvas();
-    const Strip white = addStrip(hud, false, false);
-    const Strip black = addStrip(hud, true, twoPersons);
+    const Strip white = addStrip(hud, false);
+    const Strip black = addStrip(hud, true);
     for (int i = 0; i < kShownKinds; ++i) {
         const auto at = static_cast<std::size_t>(i);
         controller.icons.at(at) = white.icons.at(at);
         controller.icons.at(at + kShownKinds) = black.icons.at(at);
     }
-    // Against the computer black's strip only shows the sheep it sent last.
+    // Against the computer black's strip only shows the sheep it sends next, and it has no wait to
+    // show.
     black.icons[0]->isActive = twoPersons;
+    black.icons[0]->LoadingBar->object().parent()->setActive(twoPersons);
     for (int i = 1; i < kShownKinds; ++i)
         black.icons.at(static_cast<std::size_t>(i))->object().setActive(twoPersons);
 
