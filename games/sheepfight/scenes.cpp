@@ -31,7 +31,8 @@ constexpr Colour kBlackFleece = rgb(0x565C82);
 constexpr Colour kWhiteSide = rgb(0xFFF6E5);
 constexpr Colour kBlackSide = rgb(0x2E3257);
 
-/// One kind of sheep: its picture, how big it stands, and how it weighs, scores and walks.
+/// One kind of sheep: its picture, how big its box is drawn from, and how it weighs, scores and
+/// walks.
 struct Kind {
     const char* picture;
     Vec2 size;
@@ -45,9 +46,12 @@ constexpr std::array<Kind, kKinds> kKindsOfSheep{{
     {"sheepfight/sheep", {1.25f, 1.38f}, 20, 5, 1.15f},
     {"sheepfight/ram", {1.5f, 1.66f}, 40, 8, 0.85f},
 }};
-/// The box that meets others is a little smaller than the picture, so that sheep that push look
-/// as if they touch.
+/// The box that meets others.
 constexpr Vec2 kBoxShare{0.8f, 0.8f};
+/// A sheep sees the next once the two boxes have closed up, a little into each other, so the
+/// picture is drawn no larger than its box: sheep in a row then stand nose to tail instead of in
+/// a heap.
+constexpr float kPictureShare = 0.8f;
 
 // The side strips, in pixels.
 constexpr float kStripY = 735;
@@ -129,8 +133,8 @@ Template sheepOfKind(int kind, bool white) {
         sheep.tag = kSheepTag;
         sheep.layer = kSheepLayer;
         sheep.order = kSheepOrder + kind;
-        Object& look =
-            sheep.child({.name = "Look", .size = looks.size, .angle = white ? 0.0f : 180.0f});
+        Object& look = sheep.child(
+            {.name = "Look", .size = looks.size * kPictureShare, .angle = white ? 0.0f : 180.0f});
         look.add<Sprite>({.picture = kindPicture(kind, white)});
         sheep.add<Body>({.motion = Motion::Kinematic, .fixedRotation = true});
         sheep.add<Collider>({.form = Form::box(looks.size * kBoxShare)});
