@@ -58,7 +58,7 @@ TEST(Games, AgainstTheComputerNothingReadsUpsideDownToThePerson) {
         const auto play = [&](bool looking, double seconds) {
             Rig rig(games);
             const auto look = [&](std::string_view) {
-                for (std::string& text : rig.textsUpsideDownTo(each.reads)) turned.insert(text);
+                turned.merge(rig.textsUpsideDownTo(each.reads));
             };
             Trial trial(rig, entry->game, each.mode, 1);
             return looking ? trial.play(look, seconds) : trial.play();

@@ -73,10 +73,8 @@ void country::UpdateCountryOwnership() {
     if (owner == shownOwner_) return;
     if (shownOwner_ >= 0) celebrate();
     shownOwner_ = owner;
-    // Between two people each reads the troops of their own countries the right way up.
-    const Ref<Gamestart>& holder = Gamestart::instance;
-    if (text && !(holder && holder->AI))
-        text->object().setLocalAngle(facing(blue ? Side::Blue : Side::Red));
+    // Each person reads the troops of their own countries the right way up.
+    if (text) text->object().setLocalAngle(kit::readingAngle(blue ? Side::Blue : Side::Red));
 }
 
 void country::SetCountryColor(const Gradient& gradient) {

@@ -24,9 +24,10 @@ constexpr float kArmyAddTime = 1;
 
 constexpr Vec2 kMarkerAt{0, 0.14f};
 constexpr Vec2 kMarkerSize{0.78f, 0.78f};
-constexpr Vec2 kTroopsAt{0, -0.5f};
+constexpr Vec2 kTroopsAt{0, -0.42f};
 constexpr Vec2 kTroopsBox{1.3f, 0.42f};
 constexpr float kTroopsSize = 0.38f;
+constexpr float kTroopsOutline = 0.07f;
 /// The glint inside each country's border.
 constexpr float kGlintInset = 0.82f;
 
@@ -152,8 +153,11 @@ country& addCountry(Object& map, const Territory& land, int index) {
             .add<Sprite>({.picture = markerOf(land.holder)});
     place.child({.name = "Anchor"});
     place.child({.name = "Launch"});
-    place.child({.name = "Troops", .at = kTroopsAt, .size = kTroopsBox, .order = kTroopsOrder})
-        .add<Label>({.size = kTroopsSize, .colour = kCream, .outline = 0.07f});
+    Object& troops =
+        place.child({.name = "Troops", .at = kTroopsAt, .size = kTroopsBox, .order = kTroopsOrder});
+    troops.add<Label>({.size = kTroopsSize, .colour = kCream, .outline = kTroopsOutline});
+    // Between two people one of them reads every count from the other end.
+    kit::underline(troops, {0, -0.02f}, kTroopsSize, kCream, kTroopsOutline / 2);
     std::vector<Vec2> glint = land.outline;
     for (Vec2& point : glint) point *= kGlintInset;
     place.child({.name = "Glint", .order = kLandOrder + 1})
@@ -196,15 +200,29 @@ Template mapOf(const MapLayout& layout) {
     };
 }
 
+Holder holderOf(Side side) { return side == Side::Red ? Holder::Red : Holder::Blue; }
+
+/// Says which round begins. Each person reads it beside their own castle; one alone reads it once,
+/// between the two castles.
 Object& addRoundBanner(Object& hud) {
-    Object& banner = kit::card(hud, {.name = "Round", .size = {760, 400}});
-    kit::text(banner, "", {.at = {60, -90}, .size = 84});
-    kit::text(banner, "", {.at = {-60, 90}, .size = 84, .angle = 180});
-    // Each side's castle beside the words that face it.
-    banner.child({.at = {-250, -90}, .size = {130, 130}})
-        .add<Sprite>({.picture = markerOf(Holder::Red)});
-    banner.child({.at = {250, 90}, .size = {130, 130}, .angle = 180})
-        .add<Sprite>({.picture = markerOf(Holder::Blue)});
+    const bool bothSeated = kit::personAt(Side::Red) && kit::personAt(Side::Blue);
+    Object& banner = kit::card(hud, {.name = "Round", .size = {760, bothSeated ? 400.0f : 250.0f}});
+    if (!bothSeated) {
+        const float reading = kit::readingAngle(Side::Red);
+        Object& row = banner.child({.angle = reading});
+        kit::text(row, "", {.size = 84, .width = 400});
+        for (const Side side : {Side::Red, Side::Blue}) {
+            row.child({.at = {270 * endOf(side), 0}, .size = {130, 130}})
+                .add<Sprite>({.picture = markerOf(holderOf(side))});
+        }
+        return banner;
+    }
+    for (const Side side : {Side::Red, Side::Blue}) {
+        Object& row = banner.child({.at = {0, 90 * endOf(side)}, .angle = facing(side)});
+        kit::text(row, "", {.at = {60, 0}, .size = 84});
+        row.child({.at = {-250, 0}, .size = {130, 130}})
+            .add<Sprite>({.picture = markerOf(holderOf(side))});
+    }
     return banner;
 }
 
@@ -224,6 +242,8 @@ void separateLayers() {
 }
 
 void buildMatch(Scene& scene) {
+    const Ref<Gamestart>& choice = Gamestart::instance;
+    kit::seat({.blue = !(choice && choice->AI)});
     separateLayers();
     kit::backdrop(kSea, kCameraSize);
     addSea(scene);

@@ -96,11 +96,12 @@ std::vector<Ref<Box>> addBoard(Scene& scene) {
 /// A place before a side, `x` to the right of the middle as that side sees it.
 Vec2 seat(Side side, float x) { return Vec2{-x, kSeatReach} * endOf(side); }
 
-/// One of a side's boxes, and how many it has taken.
+/// One of a side's boxes, and how many it has taken, side by side as its reader sees them.
 Label& addTally(Object& hud, Side side) {
     Object& tally = hud.child({.name = "Tally", .at = seat(side, 360)});
-    const Vec2 apart{-74 * endOf(side), 0};
-    Object& sample = tally.child({.at = -apart, .size = {136, 136}, .angle = facing(side)});
+    const float reading = kit::readingAngle(side);
+    const Vec2 apart = rotated({74, 0}, reading);
+    Object& sample = tally.child({.at = -apart, .size = {136, 136}, .angle = reading});
     sample.add<Sprite>({.picture = emblemOf(side)});
     sample.add<Shape>({.colour = kClear, .radius = 38, .outline = kit::kOutline});
     return kit::scoreBadge(tally, side, apart);
@@ -113,6 +114,7 @@ Object& addResult(Side winner, std::string text) {
 }
 
 void buildMatch(Scene& scene) {
+    kit::seat({.blue = !forChosenLevel({true, true, true}, false)});
     auto& bot = scene.add<DotandSqure_Bot>();
     bot.squre = addBoard(scene);
 

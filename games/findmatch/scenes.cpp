@@ -118,7 +118,7 @@ Object& addStopwatch(Object& hud, GameManager_FindMatch::Options& table) {
     table.timeCounter =
         kit::text(stopwatch, "5", {.at = {0, -kSize * 6 / 128}, .size = 64, .width = 90});
     // Both sides read it from the ends of the screen, where a 6 could pass for a 9.
-    kit::underline(stopwatch, kSize * 6 / 128 + 30, 30);
+    kit::underline(stopwatch, {0, -kSize * 6 / 128}, 64);
     return stopwatch;
 }
 

@@ -162,7 +162,7 @@ Seat addSeat(Object& canvas, Side side, GameManager_7up& match) {
         {.name = "Sum", .at = {kSumX, 0}, .size = {150, 120}, .angle = turn, .active = false});
     sum.add<Shape>({.colour = kCream, .radius = 40, .outline = 6, .shadow = {0, -8}});
     kit::text(sum, "", {.at = {0, 8}, .size = 72, .width = 120});
-    kit::underline(sum, 38);
+    kit::underline(sum, {0, 8}, 72);
 
     Label& points = kit::scoreBadge(seat, side, {392, kInfoRowY});
     // The seat is turned already.

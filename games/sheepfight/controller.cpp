@@ -45,6 +45,7 @@ void GameController_SheepFight::Play() {
 }
 
 void GameController_SheepFight::startSend(int sheepIndex, float wait) {
+    icons.at(kShownKinds)->SwitchSheep(sheepIndex);
     start(gameUI->SendBot(sheepIndex, wait));
 }
 
@@ -146,7 +147,6 @@ void GameController_SheepFight::BlackResetCooldown() {
 void GameController_SheepFight::SpawnBlackSheep(int sheepIdx, int laneIdx) {
     logInfo("Black Sheep Spawning  sheepIndex{} line index{}", sheepIdx, laneIdx);
     SpawnSheeps(false, sheepIdx, laneIdx);
-    icons.at(kShownKinds)->SwitchSheep(sheepIdx);
 }
 
 Sheep_SheepFight& GameController_SheepFight::SpawnSheeps(bool isWhite, int sheepIndex,

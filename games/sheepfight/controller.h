@@ -72,6 +72,7 @@ public:
 private:
     Routine PrepareSheep(int sheepIndex, int laneIndex, bool black);
     Routine MockBlackSheepSpawn();
+    /// The computer sends this kind after `wait`; black's strip shows it until then.
     void startSend(int sheepIndex, float wait);
     void show(int firstIcon, const std::deque<int>& queue);
     void runCooldown(float& cooldown, bool& ready);

@@ -31,7 +31,8 @@ constexpr Colour kBlackFleece = rgb(0x565C82);
 constexpr Colour kWhiteSide = rgb(0xFFF6E5);
 constexpr Colour kBlackSide = rgb(0x2E3257);
 
-/// One kind of sheep: its picture, how big it stands, and how it weighs, scores and walks.
+/// One kind of sheep: its picture, how big its box is drawn from, and how it weighs, scores and
+/// walks.
 struct Kind {
     const char* picture;
     Vec2 size;
@@ -45,9 +46,12 @@ constexpr std::array<Kind, kKinds> kKindsOfSheep{{
     {"sheepfight/sheep", {1.25f, 1.38f}, 20, 5, 1.15f},
     {"sheepfight/ram", {1.5f, 1.66f}, 40, 8, 0.85f},
 }};
-/// The box that meets others is a little smaller than the picture, so that sheep that push look
-/// as if they touch.
+/// The box that meets others.
 constexpr Vec2 kBoxShare{0.8f, 0.8f};
+/// A sheep sees the next once the two boxes have closed up, a little into each other, so the
+/// picture is drawn no larger than its box: sheep in a row then stand nose to tail instead of in
+/// a heap.
+constexpr float kPictureShare = 0.8f;
 
 // The side strips, in pixels.
 constexpr float kStripY = 735;
@@ -129,8 +133,8 @@ Template sheepOfKind(int kind, bool white) {
         sheep.tag = kSheepTag;
         sheep.layer = kSheepLayer;
         sheep.order = kSheepOrder + kind;
-        Object& look =
-            sheep.child({.name = "Look", .size = looks.size, .angle = white ? 0.0f : 180.0f});
+        Object& look = sheep.child(
+            {.name = "Look", .size = looks.size * kPictureShare, .angle = white ? 0.0f : 180.0f});
         look.add<Sprite>({.picture = kindPicture(kind, white)});
         sheep.add<Body>({.motion = Motion::Kinematic, .fixedRotation = true});
         sheep.add<Collider>({.form = Form::box(looks.size * kBoxShare)});
@@ -240,14 +244,16 @@ struct Strip {
     Ref<Label> name;
 };
 
-/// A side's next sheep, its name and its score along its end of the screen, turned to face it.
-Strip addStrip(Object& hud, bool black, bool facesTop) {
+/// A side's next sheep, its name and its score along its end of the screen, turned to its reader.
+/// Black plays from the top end.
+Strip addStrip(Object& hud, bool black) {
     const Colour side = black ? kBlackSide : kWhiteSide;
     const Colour ink = black ? kCream : kInk;
+    const float reading = kit::readingAngle(black ? Side::Blue : Side::Red);
     Object& strip = hud.child({.name = black ? "Black strip" : "White strip",
                                .at = {0, (black ? 1 : -1) * kStripY},
                                .size = kStripSize,
-                               .angle = facesTop ? 180.0f : 0.0f});
+                               .angle = reading});
     strip.add<Shape>({.colour = side, .radius = 44, .outline = kit::kOutline, .shadow = {0, -10}});
     Strip parts;
     constexpr std::array<Vec2, kShownKinds> kIconAt{Vec2{-438, 8}, Vec2{-318, 0}, Vec2{-222, 0}};
@@ -258,8 +264,9 @@ Strip addStrip(Object& hud, bool black, bool facesTop) {
             strip.child({.name = "Next sheep", .at = kIconAt[at], .size = Vec2{kIconSize[at]}});
         card.add<Shape>(
             {.colour = i == 0 ? kSun.lighter(0.3f) : kCream, .radius = 28, .outline = 6});
-        Object& picture =
-            card.child({.size = Vec2{kIconSize[at] * 0.86f}, .angle = black ? 180.0f : 0.0f});
+        // Each sheep faces the way it will walk, whoever reads the strip.
+        Object& picture = card.child(
+            {.size = Vec2{kIconSize[at] * 0.86f}, .angle = (black ? 180.0f : 0.0f) - reading});
         Sprite& icon = picture.add<Sprite>({.picture = kindPicture(0, !black)});
         Ref<Sprite> loading;
         if (i == 0) {
@@ -290,11 +297,17 @@ Strip addStrip(Object& hud, bool black, bool facesTop) {
     Object& badge = strip.child({.name = "Score", .at = {428, 0}, .size = {124, 118}});
     badge.add<Shape>(
         {.colour = black ? kBlackFleece : kWhite, .radius = 36, .outline = kit::kOutline});
-    parts.score = kit::text(badge, "30", {.at = {0, 4}, .size = 70, .colour = ink, .width = 104});
+    constexpr Vec2 kScoreAt{0, 4};
+    constexpr float kScoreSize = 70;
+    parts.score =
+        kit::text(badge, "30", {.at = kScoreAt, .size = kScoreSize, .colour = ink, .width = 104});
+    // The other end reads it too.
+    kit::underline(badge, kScoreAt, kScoreSize, ink.withAlpha(0.5f));
     return parts;
 }
 
 void buildMatch(Scene& scene, bool twoPersons) {
+    kit::seat({.blue = twoPersons});
     kit::backdrop(kGrass, kCameraSize);
     addField(scene);
     scene.add<GameManager_SheepFight>();
@@ -314,15 +327,17 @@ void buildMatch(Scene& scene, bool twoPersons) {
     controller.bSpawnPositions = lanes.blackStarts;
 
     Object& hud = addCanvas();
-    const Strip white = addStrip(hud, false, false);
-    const Strip black = addStrip(hud, true, twoPersons);
+    const Strip white = addStrip(hud, false);
+    const Strip black = addStrip(hud, true);
     for (int i = 0; i < kShownKinds; ++i) {
         const auto at = static_cast<std::size_t>(i);
         controller.icons.at(at) = white.icons.at(at);
         controller.icons.at(at + kShownKinds) = black.icons.at(at);
     }
-    // Against the computer black's strip only shows the sheep it sent last.
+    // Against the computer black's strip only shows the sheep it sends next, and it has no wait to
+    // show.
     black.icons[0]->isActive = twoPersons;
+    black.icons[0]->LoadingBar->object().parent()->setActive(twoPersons);
     for (int i = 1; i < kShownKinds; ++i)
         black.icons.at(static_cast<std::size_t>(i))->object().setActive(twoPersons);
 
@@ -377,46 +392,47 @@ void buildLobby(Scene& scene) {
     Button& account =
         kit::roundButton(menus.modePanel, "Account", "sheepfight/account", {}, {432, 836});
 
-    Object& accountCanvas = addCanvas("Account", {.order = kit::kMenuOrder + 1});
-    Object& dialog = kit::dialog(accountCanvas, "Your sheep farm", {960, 1240});
+    Object& accountCanvas = addCanvas("Account", {.order = kit::kMenuOrder + 1, .overBars = true});
+    // Tall enough to hide the mode menu's buttons to their lower edge.
+    Object& dialog = kit::dialog(accountCanvas, "Your sheep farm", {960, 1520}, {0, -50});
     // The way back to the hub stays open over the panel, also on the first visit.
     kit::roundButton(accountCanvas, "Back", "shell/back", [] { vantorel::scene().load(kHub); },
                      {-432, 836});
     kit::text(dialog, "Your farm's name and key stay on this device. Nothing is sent anywhere.",
-              {.at = {0, 380}, .size = 40, .width = 820, .wrap = true});
+              {.at = {0, 440}, .size = 40, .width = 820, .wrap = true});
     Label& address = kit::text(dialog, "Farm: Guest",
-                               {.at = {-150, 230}, .size = 44, .align = Align::Left, .width = 400});
-    address.object().setLocalPosition(Vec2{-400, 230});
+                               {.at = {-150, 250}, .size = 44, .align = Align::Left, .width = 400});
+    address.object().setLocalPosition(Vec2{-400, 250});
     Button& copyName =
         kit::button(dialog, "Copy name", {},
-                    {.at = {250, 230}, .size = {340, 120}, .colour = kCream, .textSize = 44});
+                    {.at = {250, 250}, .size = {340, 120}, .colour = kCream, .textSize = 44});
     Label& balance = kit::text(dialog, "Balance: 2",
                                {.at = {-400, 100}, .size = 44, .align = Align::Left, .width = 400});
 
-    Object& field = dialog.child({.name = "Key", .at = {-170, -40}, .size = {520, 120}});
+    Object& field = dialog.child({.name = "Key", .at = {-170, -80}, .size = {520, 120}});
     field.add<Shape>({.colour = kWhite, .radius = 30, .outline = 6});
     Label& keyText = kit::text(field, "", {.size = 48, .width = 460});
     auto& keyInput =
         field.add<TextField>({.label = keyText, .placeholder = "Your key", .masked = true});
     Button& copyKey =
         kit::button(dialog, "Copy key", {},
-                    {.at = {285, -40}, .size = {300, 120}, .colour = kCream, .textSize = 44});
+                    {.at = {285, -80}, .size = {300, 120}, .colour = kCream, .textSize = 44});
     Button& import =
         kit::button(dialog, "Use this key", {},
-                    {.at = {0, -210}, .size = {760, 140}, .colour = kGreen, .textSize = 54});
+                    {.at = {0, -290}, .size = {760, 140}, .colour = kGreen, .textSize = 54});
     Button& create =
         kit::button(dialog, "New farm", {},
-                    {.at = {0, -390}, .size = {760, 140}, .colour = kSun, .textSize = 54});
+                    {.at = {0, -500}, .size = {760, 140}, .colour = kSun, .textSize = 54});
     Object& invalid =
-        kit::text(dialog, "That key will not do.", {.at = {0, -510}, .size = 40, .colour = kRed})
+        kit::text(dialog, "That key will not do.", {.at = {0, -640}, .size = 40, .colour = kRed})
             .object();
     Object& cancel =
         kit::roundButton(dialog, "Close", "shell/close",
-                         [&accountCanvas] { accountCanvas.setActive(false); }, {400, 540})
+                         [&accountCanvas] { accountCanvas.setActive(false); }, {400, 630})
             .object();
-    Object& waiting = kit::text(dialog, "One moment...", {.at = {0, -510}, .size = 40}).object();
+    Object& waiting = kit::text(dialog, "One moment...", {.at = {0, -640}, .size = 40}).object();
     Object& shortOf = kit::text(dialog, "Not enough in the balance.",
-                                {.at = {0, -510}, .size = 40, .colour = kRed})
+                                {.at = {0, -640}, .size = 40, .colour = kRed})
                           .object();
 
     scene.add<LobbyUI_SheepFight>({.address = address,

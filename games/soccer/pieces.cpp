@@ -95,15 +95,31 @@ void addAim(Scene& scene) {
         .add<Sprite>({.picture = "soccer/arrow_head"});
 }
 
+// Each person reads it from their own end, with a ball beside it; one alone reads it once, between
+// two balls.
 void buildGoalBanner(Object& banner) {
     banner.order = kBannerOrder;
-    Object& card = banner.child({.at = kCentreSpot, .size = {19.8f, 9.6f}, .angle = kUpright});
+    const bool bothSeated = kit::personAt(Side::Red) && kit::personAt(Side::Blue);
+    Object& card = banner.child(
+        {.at = kCentreSpot, .size = {19.8f, bothSeated ? 9.6f : 5.8f}, .angle = kUpright});
     card.add<Shape>({.colour = kSun, .radius = 1.6f, .outline = 0.2f, .shadow = {0, -0.5f}});
+    const auto addWords = [](Object& parent, Vec2 at, float size) {
+        parent.child({.at = at})
+            .add<Label>({.text = "GOAL!", .size = size, .colour = kCream, .outline = 0.28f});
+    };
+    const auto addBall = [](Object& parent, Vec2 at, float size) {
+        parent.child({.at = at, .size = Vec2{size}}).add<Sprite>({.picture = "soccer/ball"});
+    };
+    if (!bothSeated) {
+        Object& words = card.child({.angle = kit::readingAngle(Side::Red)});
+        addWords(words, {}, 3.3f);
+        for (const float x : {-7.6f, 7.6f}) addBall(words, {x, 0}, 3.3f);
+        return;
+    }
     for (const Side reader : {Side::Red, Side::Blue}) {
         Object& half = card.child({.angle = facing(reader)});
-        half.child({.at = {0, -2.15f}})
-            .add<Label>({.text = "GOAL!", .size = 3.7f, .colour = kCream, .outline = 0.28f});
-        half.child({.at = {7.5f, 0}, .size = {3.9f, 3.9f}}).add<Sprite>({.picture = "soccer/ball"});
+        addWords(half, {0, -2.15f}, 3.7f);
+        addBall(half, {7.5f, 0}, 3.9f);
     }
 }
 

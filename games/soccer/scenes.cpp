@@ -45,6 +45,7 @@ Object& addTurnBanner(Object& hud, Side side) {
 }
 
 void buildMatch(Scene& scene) {
+    kit::seat({.blue = Menu_Controller::AI_mode == kTwoPlayers});
     Object& hud = addCanvas();
     kit::exitButton(hud, kExitAt, Timer_Soccer::ExitButton);
 

@@ -166,6 +166,21 @@ TEST_F(Kit, WhatBelongsToAnEmptySeatFacesThePerson) {
     kit::seat({});
 }
 
+// In a wide window a veil that ends at the screen's edge leaves the bars bright beside it.
+TEST_F(Kit, ADialogVeilsAllThatItsCanvasShows) {
+    screen().shown = {3000, 1920};
+    for (const bool overBars : {false, true}) {
+        Object& veil =
+            kit::dialog(addCanvas("Dialog", {.overBars = overBars}), "Title", {800, 600}, {0, -50});
+        rig->step();
+        const Rect shown = overBars ? screen().window() : screen().rect();
+        EXPECT_TRUE(veil.bounds().contains(shown.min) && veil.bounds().contains(shown.max))
+            << overBars;
+        EXPECT_EQ(screenPoint(veil.childAt(0)).y, -50);
+    }
+    screen().shown = {};
+}
+
 TEST_F(Kit, ASingletonThatIsReadBeforeItsCreationSurvives) {
     struct Only : Singleton<Only> {};
     Ref<Only> first;

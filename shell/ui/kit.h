@@ -50,8 +50,9 @@ Object& card(Object& parent, const Placing& placing, Colour colour = kCream);
 /// reaching off the screen, with an outlined rim: the edge of a field laid over the world.
 Object& bank(Object& parent, Vec2 inner, Colour colour);
 
-/// A titled card in the middle of the screen, with everything else dimmed and out of reach.
-Object& dialog(Object& parent, std::string title, Vec2 size);
+/// A titled card in the middle of the screen, or `at` from it, with everything else dimmed and out
+/// of reach. What the caller puts on it is placed from the middle of the screen.
+Object& dialog(Object& parent, std::string title, Vec2 size, Vec2 at = {});
 
 /// Makes `object` a button that gives under the finger and clicks.
 Button& makePressable(Object& object, Action action);
@@ -164,12 +165,14 @@ Timer_Counter& countdownWithGoAt(double goAt);
 /// is the badge.
 Label& countBadge(Object& parent, float diameter);
 
-/// A side's score, turned to face its reader. The label's parent is the badge.
-Label& scoreBadge(Object& parent, Side side, Vec2 at);
+/// The short line under a number that someone may read from the other end, so that its 6 is not
+/// taken for a 9, nor its 10 for 01: `at` is the middle of the number and `size` its font size.
+/// An outlined number's line is outlined as wide, in ink.
+Shape& underline(Object& parent, Vec2 at, float size, Colour colour = kInk.withAlpha(0.5f),
+                 float outline = 0);
 
-/// A short line under a number on `plate`, `below` pixels under its middle, that tells its 6 from
-/// its 9 and its 10 from 01 to whoever reads the number from the other end.
-void underline(Object& plate, float below, float width = 44);
+/// A side's score, turned to face its reader, and underlined. The label's parent is the badge.
+Label& scoreBadge(Object& parent, Side side, Vec2 at);
 
 /// How a score badge swells when its score changes, so that the change catches the eye.
 struct Swell {

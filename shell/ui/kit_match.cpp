@@ -147,19 +147,27 @@ Label& countBadge(Object& parent, float diameter) {
                  .outline = diameter / 22});
 }
 
+Shape& underline(Object& parent, Vec2 at, float size, Colour colour, float outline) {
+    // Drawn for a number 80 high, as the score badge's; an outline goes round the line, which
+    // keeps its gap below the number.
+    const float scale = size / 80;
+    return parent
+        .child({.name = "Underline",
+                .at = at - Vec2{0, 47 * scale + outline},
+                .size = Vec2{44, 7} * scale + 2 * outline})
+        .add<Shape>({.colour = colour, .radius = kRound, .outline = outline});
+}
+
 Label& scoreBadge(Object& parent, Side side, Vec2 at) {
     Object& badge =
         parent.child({.name = "Score", .at = at, .size = {124, 136}, .angle = readingAngle(side)});
     badge.add<Shape>({.colour = colourOf(side), .radius = 38, .outline = kOutline});
-    Label& score = text(badge, "0", {.at = {0, 6}, .size = 80, .width = 100});
+    constexpr Vec2 kScoreAt{0, 6};
+    constexpr float kScoreSize = 80;
+    Label& score = text(badge, "0", {.at = kScoreAt, .size = kScoreSize, .width = 100});
     // The two players read a badge from opposite ends.
-    underline(badge, 41);
+    underline(badge, kScoreAt, kScoreSize);
     return score;
-}
-
-void underline(Object& plate, float below, float width) {
-    plate.child({.name = "Underline", .at = {0, -below}, .size = {width, 7}})
-        .add<Shape>({.colour = kInk.withAlpha(0.5f), .radius = kRound});
 }
 
 void showScore(Label& score, int points, const Swell& swell) {

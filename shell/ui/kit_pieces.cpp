@@ -27,6 +27,19 @@ public:
     }
 };
 
+/// Keeps a dialog's veil over all that its canvas shows, either way round, also while the dialog
+/// is scaled down.
+class Veil : public Component {
+public:
+    void onEnable() override { onLateFrame(); }
+    void onLateFrame() override {
+        const Canvas* canvas = object().findAbove<Canvas>();
+        const Vec2 shown = canvas && canvas->overBars ? screen().window().size() : screen().size();
+        const Vec2 size{1.25f * std::max(shown.x, shown.y)};
+        if (object().size() != size) object().setSize(size);
+    }
+};
+
 ShapeOptions plate(Colour colour, float radius, float depth) {
     return {.colour = colour,
             .radius = radius,
@@ -90,13 +103,14 @@ Object& bank(Object& parent, Vec2 inner, Colour colour) {
     return bank;
 }
 
-Object& dialog(Object& parent, std::string title, Vec2 size) {
-    // Large enough to cover the screen either way round, also while the dialog is scaled down.
-    Object& veil = parent.child({.name = title, .size = Vec2{2400}});
+Object& dialog(Object& parent, std::string title, Vec2 size, Vec2 at) {
+    Object& veil = parent.child({.name = title});
     veil.add<Shape>({.colour = kInk.withAlpha(0.7f)});
+    veil.add<Veil>();
     veil.add<Control>();
-    card(veil, {.size = size});
-    text(veil, std::move(title), {.at = {0, size.y / 2 - 104}, .size = 68, .width = size.x - 80});
+    card(veil, {.at = at, .size = size});
+    text(veil, std::move(title),
+         {.at = at + Vec2{0, size.y / 2 - 104}, .size = 68, .width = size.x - 80});
     return veil;
 }
 

@@ -142,13 +142,13 @@ std::vector<std::string> Rig::texts() const {
     return found;
 }
 
-std::vector<std::string> Rig::textsUpsideDownTo(float angle) const {
+std::set<std::string> Rig::textsUpsideDownTo(float angle) const {
     constexpr float kQuarter = 90;
     constexpr float kSlack = 1;
-    std::vector<std::string> found;
+    std::set<std::string> found;
     forEachText([&](const Label& label, const Seen& seen) {
         const float away = std::remainder(angleOf(seen.toScreen.x) - angle, 360.0f);
-        if (std::abs(away) > kQuarter + kSlack) found.push_back(label.text);
+        if (std::abs(away) > kQuarter + kSlack) found.insert(label.text);
     });
     return found;
 }

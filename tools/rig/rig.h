@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "engine/engine.h"
 #include "shell/game.h"
@@ -81,7 +82,7 @@ public:
     bool shows(std::string_view text) const;
     /// Of those, the ones turned more than a quarter away from `angle`, in degrees: upside down
     /// to a reader who sees the screen turned so, as red sees it at 0.
-    std::vector<std::string> textsUpsideDownTo(float angle) const;
+    std::set<std::string> textsUpsideDownTo(float angle) const;
     /// The control of that name, if a touch at its centre would reach it; otherwise null.
     Object* reachable(std::string_view name) const;
     /// The results being announced: "red", "blue", "green", "yellow", "white", "black" or "draw".

@@ -344,6 +344,22 @@ TEST_F(Conquest, TheFirstToTwoRoundsWinsOnceOnThreeDifferentMapsAtMost) {
     EXPECT_FALSE(Gamestart::instance);
 }
 
+// Against the computer the person alone reads everything: blue's score, its troops and each round.
+TEST_F(Conquest, AgainstTheComputerNothingReadsUpsideDown) {
+    for (const Mode mode : {Mode::Two, Mode::Easy}) {
+        play(mode);
+        std::set<std::string> turned = rig.textsUpsideDownTo(0);
+        for (country* land : lands()) land->red = false;
+        ASSERT_TRUE(rig.waitUntil([] { return match().roundstarter->activeSelf(); }, 4.5));
+        rig.step();
+        turned.merge(rig.textsUpsideDownTo(0));
+        EXPECT_EQ(turned.contains("Round 2"), mode == Mode::Two) << "the top person's own";
+        EXPECT_EQ(turned.empty(), mode != Mode::Two);
+        rig.tapButton("Exit");
+        rig.settle();
+    }
+}
+
 TEST_F(Conquest, TheFirstControlsGatherNearAnAnchorAndAnyReleaseSendsRedsGathering) {
     play(Mode::Two);
     scene().find<PlayerControl>()->setEnabled(false);

@@ -105,6 +105,27 @@ TEST_F(DotsAndBoxes, TheLastBoxEndsTheMatchOnceAndTheMajorityWins) {
     EXPECT_EQ(rig.ads(), 1);
 }
 
+// Against the computer the person alone reads everything: blue's tally, its turn and the result.
+TEST_F(DotsAndBoxes, AgainstTheComputerNothingReadsUpsideDown) {
+    for (const Mode mode : {Mode::Two, Mode::Easy}) {
+        begin(mode);
+        match().passTurn();
+        rig.step();
+        std::set<std::string> turned = rig.textsUpsideDownTo(0);
+        leaveFree({{0, kTop}});
+        match().RedsqureScore = 11;
+        match().BluescqueScore = 13;
+        line(0, kTop).SelctingLine();
+        rig.step(2);
+        turned.merge(rig.textsUpsideDownTo(0));
+        EXPECT_EQ(turned.contains("Blue's turn") && turned.contains("BLUE WIN"), mode == Mode::Two)
+            << "the top person's own";
+        EXPECT_EQ(turned.empty(), mode != Mode::Two);
+        ASSERT_TRUE(rig.waitUntil([&] { return rig.atHub(); }, 3));
+        rig.settle();
+    }
+}
+
 TEST_F(DotsAndBoxes, LeavingDuringTheCountdownLeavesNoLevelBehind) {
     rig.enter(kGame, Mode::Hard);
     rig.tapButton("Exit");

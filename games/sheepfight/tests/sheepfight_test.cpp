@@ -238,6 +238,25 @@ TEST_F(SheepFight, TheFirstResultStandsAndTheMatchLeavesOnce) {
     EXPECT_EQ(rig.ads() - adsBefore, 1);
 }
 
+// Against the computer the person alone reads everything: black's strip and the result; black's
+// card shows the sheep that the computer sends next from the start.
+TEST_F(SheepFight, AgainstTheComputerNothingReadsUpsideDown) {
+    for (const Mode mode : {Mode::Two, Mode::Easy}) {
+        enterMatch(mode);
+        EXPECT_TRUE(controller().icons.at(kShownKinds)->icon->object().active());
+        std::set<std::string> turned = rig.textsUpsideDownTo(0);
+        match().wScore = 0;
+        rig.step();
+        ASSERT_EQ(rig.results(), std::vector<std::string>{"black"});
+        turned.merge(rig.textsUpsideDownTo(0));
+        EXPECT_EQ(turned.contains("Black") && turned.contains("BLACK WINS"), mode == Mode::Two)
+            << "the top person's own";
+        EXPECT_EQ(turned.empty(), mode != Mode::Two);
+        ASSERT_TRUE(rig.waitUntil([&] { return rig.atHub(); }, 3));
+        rig.settle();
+    }
+}
+
 TEST_F(SheepFight, TheResetButtonGoesBackToTheLobbyWithoutAnAdvertisement) {
     enterMatch(Mode::Hard);
     const int adsBefore = rig.ads();
@@ -270,6 +289,11 @@ TEST_F(SheepFight, TheAccountPanelOpensByItselfOnlyOnTheFirstVisit) {
     rig.open(kGame);
     EXPECT_TRUE(rig.reachable("New farm"));
     EXPECT_FALSE(rig.reachable("Close")) << "the first time it cannot be cancelled";
+    const Rect card = scene().find("Your sheep farm")->childAt(0).bounds();
+    for (const char* hidden : {"Two players", "Play the computer"}) {
+        const Rect button = scene().find(hidden)->bounds();
+        EXPECT_TRUE(card.contains(button.min) && card.contains(button.max)) << hidden;
+    }
     EXPECT_EQ(store().integer(kFirstTimeKey), 1);
     rig.tapButton("New farm");
     EXPECT_EQ(secrets().get(kPrivateKeyKey), settings().keyText);

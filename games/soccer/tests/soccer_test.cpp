@@ -110,6 +110,30 @@ TEST_F(Soccer, AGoalStopsPlayUntilTheSideThatConcededKicksOff) {
     }
 }
 
+// Against the computer the person alone reads everything: blue's score, its turn, the goals and the
+// result.
+TEST_F(Soccer, AgainstTheComputerNothingReadsUpsideDown) {
+    for (const Mode mode : {Mode::Two, Mode::Easy}) {
+        begin(mode);
+        flick(disc(kRedTag, 1), {0, 1});
+        ASSERT_TRUE(rig.waitUntil([] { return !Match::playersTurn; }, 3));
+        rig.step();
+        std::set<std::string> turned = rig.textsUpsideDownTo(0);
+        rollIntoGoalOf(Side::Red);
+        rig.wait(0.8);
+        turned.merge(rig.textsUpsideDownTo(0));
+        rig.wait(4.2);
+        rollIntoGoalOf(Side::Red);
+        ASSERT_TRUE(rig.waitUntil([this] { return !rig.results().empty(); }, 3));
+        rig.step();
+        turned.merge(rig.textsUpsideDownTo(0));
+        const std::set<std::string> topPersons{"Blue's turn", "GOAL!", "0", "1", "2", "BLUE WIN"};
+        EXPECT_EQ(turned, mode == Mode::Two ? topPersons : std::set<std::string>{});
+        ASSERT_TRUE(rig.waitUntil([&] { return rig.atHub(); }, 3));
+        rig.settle();
+    }
+}
+
 TEST_F(Soccer, TheSecondGoalWinsAndTheNextMatchStartsAfresh) {
     begin(Mode::Two);
     for (const Side conceder : {Side::Blue, Side::Red}) {
