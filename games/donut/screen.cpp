@@ -31,7 +31,7 @@ Routine RoundNumber::PlayTextSoundEvery(int times) {
                       },
                   .numbers = std::min(times, static_cast<int>(countDownImage.size())),
                   .beat = kBeat,
-                  .shivers = countImage->object(),
+                  .shivers = {countImage->object()},
                   .swell = puchforce,
                   .speaker = audioSource,
                   .beep = Timerbeep};

@@ -153,7 +153,7 @@ Object& addResult(std::string text, std::optional<Side> winner) {
 
 void buildMatch(Scene& scene) {
     // A person sits at the right end unless a level was chosen for the computer.
-    kit::seat({.blue = forChosenLevel({false, false, false}, true)});
+    kit::seat({.blue = forChosenLevel({false, false, false}, true), .atLeftAndRight = true});
     kit::backdrop(kGame.colour, kCameraSize);
     GameManager_FindMatch::Options table{.CardTypes = kCardTypes,
                                          .cardTemplate = buildCard,

@@ -118,6 +118,9 @@ QuestionDialog& addQuitDialog() {
 
 StartGameCountDown_Ludo& addCountdown(Scene& scene, Object& menuPanel) {
     kit::backdrop(kGround);
+    // The menu and the count that follows it are read from the bottom, by whoever chose; the
+    // match seats its players when it begins.
+    kit::seat({.blue = false});
     Object& panel = kit::countdown().object();
     panel.setActive(false);
     return scene.add<StartGameCountDown_Ludo>(

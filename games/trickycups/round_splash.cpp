@@ -20,7 +20,7 @@ Routine RoundNumber_TrickyCups::Splash(int images) {
     Count numbers{.show = [this](int image) { countImage->picture = countDownImage.at(image); },
                   .numbers = images,
                   .beat = kBeat,
-                  .shivers = countImage->object(),
+                  .shivers = {countImage->object()},
                   .swell = puchforce,
                   .speaker = audioSource,
                   .beep = Timerbeep};

@@ -31,8 +31,9 @@ Routine countIn(Count count) {
     co_await seconds(kLeadIn);
     for (int number = 0; number < count.numbers; ++number) {
         count.show(number);
-        if (count.shivers) {
-            punchScale(*count.shivers, count.swell, kPunchSeconds,
+        for (const Ref<Object>& shivering : count.shivers) {
+            if (!shivering) continue;
+            punchScale(*shivering, count.swell, kPunchSeconds,
                        static_cast<int>(kPunchSwings / kPunchSeconds), kPunchElasticity);
         }
         if (count.speaker && count.beep) count.speaker->playOnce(*count.beep);
@@ -40,27 +41,39 @@ Routine countIn(Count count) {
     }
 }
 
+std::vector<Ref<Sprite>> Timer_Counter::shown() const {
+    std::vector<Ref<Sprite>> pictures{CountdownTimerText};
+    if (farCopy && farCopy->object().activeSelf()) pictures.push_back(farCopy);
+    return pictures;
+}
+
 Routine Timer_Counter::PlaySoundEvery(int times) {
     auto& audioSource = object().get<AudioSource>();
+    const std::vector<Ref<Sprite>> pictures = shown();
+    std::vector<Ref<Object>> shivering;
+    for (const Ref<Sprite>& picture : pictures) shivering.emplace_back(picture->object());
     Count numbers{.show =
-                      [this](int number) {
+                      [this, pictures](int number) {
                           device().vibrate(kCountBuzzMs);
-                          CountdownTimerText->picture = no.at(number);
+                          for (const Ref<Sprite>& picture : pictures)
+                              picture->picture = no.at(number);
                       },
                   .numbers = times,
                   .beat = kBeat,
-                  .shivers = CountdownTimerText->object(),
+                  .shivers = std::move(shivering),
                   .swell = puchforce,
                   .speaker = audioSource,
                   .beep = Timerbeep};
     co_await countIn(std::move(numbers));
     audioSource.playOnce(*Whistle);
     device().vibrate(kStartBuzzMs);
-    CountdownTimerText->picture = no.back();
-    Object& image = CountdownTimerText->object();
-    image.setScale(kStartScaleFrom);
-    scaleTo(image, kStartScaleTo, kBeat);
-    fadeTo(image, 0, kFadeSeconds).ease(ease::inQuad);
+    for (const Ref<Sprite>& picture : pictures) {
+        picture->picture = no.back();
+        Object& image = picture->object();
+        image.setScale(kStartScaleFrom);
+        scaleTo(image, kStartScaleTo, kBeat);
+        fadeTo(image, 0, kFadeSeconds).ease(ease::inQuad);
+    }
 }
 
 void Timer_Counter::TimeBeforeGameStart() {

@@ -16,7 +16,7 @@ struct Count {
     /// Seconds from one number to the next.
     double beat = 0.7;
     /// What shivers as each number lands, and how far it swells.
-    Ref<Object> shivers;
+    std::vector<Ref<Object>> shivers;
     Vec2 swell{};
     Ref<AudioSource> speaker;
     const Sound* beep = nullptr;
@@ -32,6 +32,8 @@ inline constexpr double kCountdownBeat = 0.7;
 struct CountdownOptions {
     float TimeLeftTostartgame = 3;
     Ref<Sprite> CountdownTimerText;
+    /// The same count turned to a second reader at the other end, shown while it is active.
+    Ref<Sprite> farCopy;
     Ref<Object> TimerCanvas;
     /// The three counts in the order shown, and the start picture.
     std::array<std::string, 4> no;
@@ -66,6 +68,8 @@ public:
     void onFrame() override { TimeBeforeGameStart(); }
 
 private:
+    /// The count's pictures that are shown: one, or one for each reader.
+    std::vector<Ref<Sprite>> shown() const;
     Routine PlaySoundEvery(int times);
     void TimeBeforeGameStart();
 };

@@ -156,6 +156,28 @@ TEST_F(Kit, WhatBelongsToAnEmptySeatFacesThePerson) {
         EXPECT_EQ(cardAngles(kit::winPanel(Side::Blue)),
                   computer ? std::vector<float>{0} : (std::vector<float>{0, 180}));
     }
+    // The countdown: one number facing the person, or one in each half facing its reader.
+    struct Count {
+        kit::Seats seats;
+        std::vector<std::pair<Vec2, float>> numbers;
+    };
+    const std::vector<Count> counts{
+        {{.blue = false}, {{{0, 0}, 0}}},
+        {{.red = false}, {{{0, 0}, 180}}},
+        {{}, {{{0, -0.21f * 1920}, 0}, {{0, 0.21f * 1920}, 180}}},
+        {{.atLeftAndRight = true}, {{{-0.21f * 1080, 0}, -90}, {{0.21f * 1080, 0}, 90}}},
+    };
+    for (const Count& count : counts) {
+        kit::seat(count.seats);
+        const Timer_Counter& counter = kit::countdown();
+        std::vector<std::pair<Vec2, float>> numbers;
+        for (const Sprite* number : counter.TimerCanvas->findBelow<Sprite>()) {
+            const float angle = std::round(number->object().angle());
+            numbers.emplace_back(number->object().localPosition(), angle == -180 ? 180 : angle);
+        }
+        EXPECT_EQ(numbers, count.numbers);
+        destroy(counter.object());
+    }
     kit::seat({.red = false});
     EXPECT_EQ(cardAngles(kit::drawPanel()), std::vector<float>{180});
     // A result built before the match is seated shows the cards of the seats taken by then.

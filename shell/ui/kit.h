@@ -136,6 +136,9 @@ Menus menuWithLevels(const Game& game, const ModeMenu& menu, Action play,
 struct Seats {
     bool red = true;
     bool blue = true;
+    /// The sides sit at the left and right ends of a landscape screen, red at the left, rather
+    /// than at its bottom and top.
+    bool atLeftAndRight = false;
 };
 
 /// Seats the match whose scene is being built; the hub seats a person at each end again. What
@@ -154,7 +157,8 @@ inline float readingAngle(Side side) { return readingAngle(side, personAt(side))
 /// quarter the other way.
 inline float readingAngleAtEnds(Side side) { return readingAngle(side) - 90; }
 
-/// Three, two, one, go, on a canvas of its own. It starts when that is enabled.
+/// Three, two, one, go, on a canvas of its own. It starts when that is enabled, facing the person,
+/// or, where a person sits at each end, once in each half facing its reader.
 Timer_Counter& countdown(bool showBanner = false);
 /// The same, started so that its "go" shows `goAt` seconds after the scene's start: for a game
 /// whose play opens at a time of its own rather than at the end of the count.

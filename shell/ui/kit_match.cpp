@@ -79,6 +79,44 @@ private:
 
 Seats seated;
 
+/// Turns the countdown to whoever reads it as the match is seated when the count begins: one
+/// number in the middle for one person, or one in each half for two.
+class CountFacesReaders : public Component {
+public:
+    CountFacesReaders(Object& near, Object& far) : near_(near), far_(far) {}
+
+    void onEnable() override {
+        constexpr float kAlone = 440;
+        constexpr float kEach = 360;
+        // Each number sits about halfway between the middle and its reader's edge.
+        constexpr float kFromMiddle = 0.21f;
+        const bool both = personAt(Side::Red) && personAt(Side::Blue);
+        far_->setActive(both);
+        if (!both) {
+            const Side reader = personAt(Side::Blue) ? Side::Blue : Side::Red;
+            near_->setLocalPosition(Vec2{});
+            near_->setSize(Vec2{kAlone});
+            near_->setLocalAngle(angleFor(reader));
+            return;
+        }
+        for (const Side side : {Side::Red, Side::Blue}) {
+            Object& number = side == Side::Red ? *near_ : *far_;
+            const Vec2 toSide = seated.atLeftAndRight ? Vec2{endOf(side), 0} : Vec2{0, endOf(side)};
+            number.setLocalPosition(kFromMiddle * screen().size() * toSide);
+            number.setSize(Vec2{kEach});
+            number.setLocalAngle(angleFor(side));
+        }
+    }
+
+private:
+    static float angleFor(Side reader) {
+        return seated.atLeftAndRight ? readingAngleAtEnds(reader) : readingAngle(reader);
+    }
+
+    Ref<Object> near_;
+    Ref<Object> far_;
+};
+
 ResultPanel addResultCard(Object& parent, Side reader, const Announcement& announcement) {
     const float reach = (announcement.showsBoard ? 640.0f : 390.0f) * endOf(reader);
     const Placing atEnd{.at = {reach, 0}, .angle = readingAngleAtEnds(reader)};
@@ -107,15 +145,18 @@ float readingAngle(Side end, bool personThere) {
 Timer_Counter& countdown(bool showBanner) {
     Object& canvas = addCanvas("Countdown", {.order = kCountdownOrder});
     Object& holder = canvas.child({.name = "TimerCanvas"});
+    Object& near = holder.child({});
+    Object& far = holder.child({});
+    canvas.add<CountFacesReaders>(near, far);
     canvas.add<AudioSource>();
-    return canvas.add<Timer_Counter>(
-        {.CountdownTimerText = holder.child({.size = {440, 440}}).add<Sprite>(),
-         .TimerCanvas = holder,
-         .no = {"shell/three", "shell/two", "shell/one", "shell/go"},
-         .Timerbeep = &sounds::kBeep,
-         .Whistle = &sounds::kWhistle,
-         .puchforce = {0.3f, 0.3f},
-         .ShowBanner = showBanner});
+    return canvas.add<Timer_Counter>({.CountdownTimerText = near.add<Sprite>(),
+                                      .farCopy = far.add<Sprite>(),
+                                      .TimerCanvas = holder,
+                                      .no = {"shell/three", "shell/two", "shell/one", "shell/go"},
+                                      .Timerbeep = &sounds::kBeep,
+                                      .Whistle = &sounds::kWhistle,
+                                      .puchforce = {0.3f, 0.3f},
+                                      .ShowBanner = showBanner});
 }
 
 Timer_Counter& countdownWithGoAt(double goAt) {
