@@ -175,10 +175,22 @@ DonutController& addDonut(Scene& scene, Side side, Button& button) {
 
 Object& addRoundNumber() {
     Object& canvas = addCanvas("Round number", {.order = kit::kCountdownOrder});
-    Object& shown = canvas.child({.name = "Count", .size = {300, 300}});
-    Label& count = kit::text(shown, "3", {.size = 220, .colour = kSun, .outline = 14});
-    canvas.add<RoundNumber>(
-        {.countDownImage = {"3", "2", "1"}, .countImage = count, .Timerbeep = &kCountBeep});
+    // Between the donuts for one person; with two, each reads it in their own half, just beyond
+    // the ring, facing them.
+    const bool both = kit::personAt(Side::Red) && kit::personAt(Side::Blue);
+    const auto count = [&](Side reader) -> Label& {
+        constexpr float kInHalf = 455;
+        Object& shown = canvas.child({.name = "Count",
+                                      .at = {0, both ? kInHalf * endOf(reader) : 0},
+                                      .size = {300, 300},
+                                      .angle = kit::readingAngle(reader)});
+        return kit::text(shown, "3", {.size = 220, .colour = kSun, .outline = 14});
+    };
+    const Side reader = kit::personAt(Side::Red) ? Side::Red : Side::Blue;
+    canvas.add<RoundNumber>({.countDownImage = {"3", "2", "1"},
+                             .countImage = count(reader),
+                             .farCountImage = both ? Ref<Label>(count(Side::Blue)) : Ref<Label>{},
+                             .Timerbeep = &kCountBeep});
     return canvas;
 }
 

@@ -14,29 +14,42 @@ void RoundNumber::onCreate() {
     if (!audioSource) audioSource = object().add<AudioSource>();
 }
 
+std::vector<Ref<Label>> RoundNumber::shown() const {
+    std::vector<Ref<Label>> labels;
+    for (const Ref<Label>& label : {countImage, farCountImage})
+        if (label) labels.push_back(label);
+    return labels;
+}
+
 void RoundNumber::onEnable() {
-    if (countImage) countImage->object().setActive(true);
+    for (const Ref<Label>& label : shown()) label->object().setActive(true);
     start(PlayTextSoundEvery(3));
 }
 
 void RoundNumber::onDisable() {
-    if (countImage && !countDownImage.empty()) countImage->text = countDownImage.front();
+    if (countDownImage.empty()) return;
+    for (const Ref<Label>& label : shown()) label->text = countDownImage.front();
 }
 
 Routine RoundNumber::PlayTextSoundEvery(int times) {
+    const std::vector<Ref<Label>> labels = shown();
+    std::vector<Ref<Object>> shivering;
+    for (const Ref<Label>& label : labels) shivering.emplace_back(label->object());
     Count numbers{.show =
-                      [this](int number) {
-                          countImage->text = countDownImage.at(static_cast<std::size_t>(number));
-                          countImage->object().setScale(1);
+                      [this, labels](int number) {
+                          for (const Ref<Label>& label : labels) {
+                              label->text = countDownImage.at(static_cast<std::size_t>(number));
+                              label->object().setScale(1);
+                          }
                       },
                   .numbers = std::min(times, static_cast<int>(countDownImage.size())),
                   .beat = kBeat,
-                  .shivers = {countImage->object()},
+                  .shivers = std::move(shivering),
                   .swell = puchforce,
                   .speaker = audioSource,
                   .beep = Timerbeep};
     co_await countIn(std::move(numbers));
-    countImage->object().setActive(false);
+    for (const Ref<Label>& label : labels) label->object().setActive(false);
 }
 
 void SpriteAlpha::onStart() {

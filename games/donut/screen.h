@@ -10,6 +10,8 @@ struct RoundNumberOptions {
     std::vector<std::string> countDownImage;
     /// Shows them.
     Ref<Label> countImage;
+    /// Shows them too, turned to a second person at the other end, where one sits.
+    Ref<Label> farCountImage;
     Vec2 puchforce{0.2f, 0.2f};
     const Sound* Timerbeep = nullptr;
 };
@@ -22,6 +24,8 @@ public:
     void onDisable() override;
 
 private:
+    /// The labels that show the count.
+    std::vector<Ref<Label>> shown() const;
     Routine PlayTextSoundEvery(int times);
 
     Ref<AudioSource> audioSource;
