@@ -46,7 +46,18 @@ bool Collider::overlaps(const Collider& other) const {
     return false;
 }
 
-Body* Collider::body() const { return object().findAbove<Body>(); }
+Body* Collider::body() const {
+    // Asked for at every contact, so it is looked up again only when a body has started or
+    // stopped running, an object has moved to another parent, or the body found has gone.
+    const std::pair stamp{physics().bodyChanges(), Object::moves()};
+    if (stamp != bodyFoundAt_ || (foundBody_ && !body_)) {
+        Body* found = object().findAbove<Body>();
+        body_ = found ? Ref<Body>(*found) : Ref<Body>{};
+        foundBody_ = found != nullptr;
+        bodyFoundAt_ = stamp;
+    }
+    return body_.get();
+}
 
 void Collider::onEnable() { physics().add(*this); }
 

@@ -59,6 +59,10 @@ private:
     mutable std::optional<Affine> mappedBy_;
     mutable Form inWorld_;
     mutable Rect bounds_;
+    /// The body found last, and the count of body changes and of moves between parents then.
+    mutable Ref<Body> body_;
+    mutable bool foundBody_ = false;
+    mutable std::optional<std::pair<std::uint64_t, std::uint64_t>> bodyFoundAt_;
 };
 
 /// A solid contact, as one of its two sides sees it.

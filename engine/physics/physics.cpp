@@ -27,11 +27,13 @@ void Physics::remove(Collider& collider) {
 }
 
 void Physics::add(Body& body) {
+    ++bodyChanges_;
     body.spell_ = ++lastSpell_;
     bodies_.push_back(&body);
 }
 
 void Physics::remove(Body& body) {
+    ++bodyChanges_;
     solver_->forget(body);
     body.spell_ = 0;
     std::erase(bodies_, &body);

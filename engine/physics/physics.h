@@ -49,6 +49,9 @@ public:
     /// In the order in which they began to run.
     const std::vector<Collider*>& colliders() const { return colliders_; }
     const std::vector<Body*>& bodies() const { return bodies_; }
+    /// Counts the bodies that have started or stopped running, so that a collider knows when to
+    /// look again for the body it belongs to.
+    std::uint64_t bodyChanges() const { return bodyChanges_; }
 
     void add(Collider& collider);
     void remove(Collider& collider);
@@ -74,6 +77,7 @@ private:
     std::array<LayerMask, 32> meets_{};
     Meetings meetings_;
     std::uint64_t lastSpell_ = 0;
+    std::uint64_t bodyChanges_ = 0;
 };
 
 Physics& physics();

@@ -56,6 +56,7 @@ void Object::setParent(Object* parent, Keep keep) {
     auto self = detach();
     adopter.children_.push_back(std::move(self));
     parent_ = &adopter;
+    ++moves_;
     kept_ = false;
     moved();
     if (keep == Keep::World) {

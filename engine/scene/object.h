@@ -85,6 +85,9 @@ public:
     Object* parent() const;
     /// Becomes the last child of `parent`, or moves to the top of the scene for null.
     void setParent(Object* parent, Keep keep = Keep::World);
+    /// How many times any object has moved to another parent, so that what is worked out from an
+    /// object's ancestors can tell when to work it out again.
+    static std::uint64_t moves() { return moves_; }
     int childCount() const { return static_cast<int>(children_.size()); }
     /// A missing child is a fault.
     Object& childAt(int index) const { return *children_.at(static_cast<std::size_t>(index)); }
@@ -251,6 +254,7 @@ private:
     std::unique_ptr<Object> detach();
     void refreshActive();
     void moved();
+    static inline std::uint64_t moves_ = 0;
     Vec3 anchorPoint() const;
 
     Object* parent_ = nullptr;
