@@ -107,6 +107,26 @@ TEST_F(Physical, TriggersFollowTransformsWithNoBodyAtAll) {
               Events{"tip enters fly"});
 }
 
+TEST_F(Physical, AColliderBelongsToTheNearestBodyAboveItAsItIsNow) {
+    Object& cart = scene().create({.name = "cart"});
+    Object& wheel = cart.child({.name = "wheel"});
+    const Collider& collider = wheel.add<Collider>({.form = Form::circle(0.5f)});
+    EXPECT_EQ(collider.body(), nullptr);
+    Body& carried = cart.add<Body>();
+    EXPECT_EQ(collider.body(), &carried);
+    Body& own = wheel.add<Body>();
+    EXPECT_EQ(collider.body(), &own);
+    destroy(own);
+    step(1);
+    EXPECT_EQ(collider.body(), &carried);
+    Body& other = scene().create({.name = "trolley"}).add<Body>({.motion = Motion::Kinematic});
+    EXPECT_EQ(collider.body(), &carried);
+    wheel.setParent(&other.object());
+    EXPECT_EQ(collider.body(), &other);
+    wheel.setParent(nullptr);
+    EXPECT_EQ(collider.body(), nullptr);
+}
+
 TEST_F(Physical, CollidersMayBeSwitchedInsideACallback) {
     Collider& pocket = thing("pocket", {2, 0}, {.form = Form::circle(0.5f), .trigger = true});
     pocket.object().add<Feeler>(events);
