@@ -31,6 +31,8 @@ constexpr float kLookSize = 19.2f;
 /// Under 1 at the entrance's scale of a half, so that a landing player meets only its own tile.
 constexpr float kPlayerRadius = 1.8f;
 constexpr int kPlayerLayer = 1;
+/// Tiles lie edge to edge; on a layer that does not meet itself they do not touch each other.
+constexpr int kTileLayer = 2;
 /// In the look's units: where the feet rest under the coat, and how far they stride.
 constexpr float kFootApart = 3.85f;
 constexpr float kFootRest = -2.65f;
@@ -51,6 +53,7 @@ Vec2 worldOfTile(std::array<int, 2> cell) {
 void buildTile(Object& tile) {
     tile.name = "Tile";
     tile.tag = "Tile";
+    tile.layer = kTileLayer;
     tile.setSize({1.96f, 1.96f});
     auto& sprite = tile.add<Sprite>({.picture = "brokentiles/tile"});
     tile.add<Collider>({.form = Form::box({2, 2}), .trigger = true});
@@ -231,6 +234,7 @@ Ref<AudioSource> addSource(Object& parent, std::string name) {
 
 void buildMatch(Scene& scene) {
     physics().setLayersMeet(kPlayerLayer, kPlayerLayer, false);
+    physics().setLayersMeet(kTileLayer, kTileLayer, false);
     kit::backdrop(kWater, kCameraSize).object().setPosition(kCameraAt);
 
     Object& generatorObject = scene.create({.name = "TileGenerator", .at = kGeneratorAt});
