@@ -42,11 +42,20 @@ Collider* foremost(const Ray& ray, Test test) {
 /// All that a circle meets on its way, nearest first.
 std::vector<Hit> castAll(Vec2 origin, float radius, Vec2 way, float reach, const Filter& filter) {
     way = normalized(way);
+    // Nothing outside the box that the circle sweeps can be met, nor hold the origin; a sliver of
+    // slack keeps a graze at the box's edge.
+    const Vec2 end = origin + way * reach;
+    const float slack = 1e-4f * (1 + reach + radius);
+    const Rect swept = Rect{origin, origin}.joined({end, end}).grown(radius + slack);
+    const bool bounded = std::isfinite(reach);
+    const auto outOfReach = [&](const Rect& box) { return bounded && !swept.overlaps(box); };
     std::vector<Hit> hits;
     for (Collider* collider : physics().colliders()) {
+        if (outOfReach(collider->bounds())) continue;
         if (!passes(*collider, filter) || collider->contains(origin)) continue;
         std::optional<Piece::Impact> first;
         for (const Piece& piece : collider->inWorld().pieces) {
+            if (outOfReach(piece.bounds())) continue;
             const auto impact = piece.cast(origin, way, radius);
             if (impact && (!first || impact->distance < first->distance)) first = impact;
         }
