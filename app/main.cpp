@@ -40,6 +40,7 @@ void play(const Settings& settings, bool fullscreen) {
                    .settings = settings,
                    .seed = seedFromSystem()});
     startShell(allGames());
+    display.measure();
     // One frame loads the hub and the next starts it, so that the first picture is the whole hub.
     engine.frame();
     engine.frame();

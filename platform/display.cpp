@@ -95,10 +95,14 @@ Display::Display(Font& font, const Options& options)
       textures_(*renderer_, font), offscreen_(options.offscreen.has_value()),
       turns_(options.turns) {}
 
-bool Display::draw(Engine& engine, double ahead) {
+void Display::measure() {
     turnWindow();
     const Vec2 shown = outputSize() / scale();
     screen().shown = turnsPicture() ? Vec2{shown.y, shown.x} : shown;
+}
+
+bool Display::draw(Engine& engine, double ahead) {
+    measure();
     engine.draw(list_, 1 / scale(), ahead);
     const glm::ivec2 output = outputSize();
     const bool turned = turnsPicture();

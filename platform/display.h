@@ -28,6 +28,9 @@ public:
     bool draw(Engine& engine, double ahead = 0);
     /// Shows what was drawn, if anything is new.
     void present();
+    /// Tells the engine how much of the world the window shows round the screen, as drawing does:
+    /// before the first picture too, so that the first frames lay themselves out for it.
+    void measure();
     /// Has the next picture drawn even if it is the last one, as when the desktop has lost what
     /// the window showed.
     void redrawAll() { redrawAll_ = true; }

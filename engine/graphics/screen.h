@@ -10,6 +10,9 @@ enum class Orientation { Portrait, Landscape };
 /// The logical screen. A point on it is in logical pixels from its centre, y up.
 struct Screen {
     static constexpr Vec2 kPortrait{1080, 1920};
+    /// No window is wider or taller than this many screens: a ground seen over the bars that
+    /// reaches so far never stops short of the window's edge.
+    static constexpr float kWidestWindow = 8;
 
     Orientation orientation = Orientation::Portrait;
 
@@ -50,6 +53,11 @@ public:
 
 /// Cuts its object's descendants off at its bounds, for the eye and for the finger.
 class Mask : public Component {};
+
+/// Lets its object and their descendants be seen, and touched, over the bars beside the screen
+/// too, though their canvas, or the world, keeps to the screen: for a veil that must dim the whole
+/// window, or a side's ground that must not stop at the screen's edge in a window of another shape.
+class OverBars : public Component {};
 
 /// Makes a canvas and returns its object.
 Object& addCanvas(std::string name = "Canvas", const CanvasOptions& options = {});

@@ -51,6 +51,7 @@ private:
         seen.object = &object;
         seen.opacity *= object.opacity;
         seen.order += object.order;
+        if (object.find<OverBars>()) seen.clip = screen().window();
         if (!object.components().empty()) {
             place(seen, lag ? *lag * object.matrix() : object.matrix());
             seen_.push_back(seen);

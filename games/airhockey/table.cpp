@@ -17,8 +17,11 @@ void addEnd(Scene& scene, Side side) {
     Object& end = scene.create({.name = "End", .angle = facing(side)});
     const float goalLine = kIce.min.y;
 
-    end.child({.size = screen().size() / 100.0f * Vec2{1, 0.5f}, .pivot = {0.5f, 1}, .order = -3})
-        .add<Shape>({.colour = colourOf(side)});
+    Object& ground = end.child({.size = screen().size() / 100.0f * Screen::kWidestWindow,
+                                .pivot = {0.5f, 1},
+                                .order = -3});
+    ground.add<Shape>({.colour = colourOf(side)});
+    ground.add<OverBars>();
     end.child({.order = -1})
         .add<Line>({.points = arc({0, goalLine}, 2.25f, 0, 180),
                     .width = kLineWidth,

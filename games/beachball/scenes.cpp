@@ -82,14 +82,14 @@ void buildWhirlpool(Object& ripple) {
 /// The water, its rim, the float line across the middle, and the walls round it.
 void addPool(Scene& scene) {
     for (const Side side : {Side::Red, Side::Blue}) {
-        scene
-            .create(
-                {.at = {0, 0},
-                 .size = screen().size() * Vec2{1, 0.5f} * (kCameraSize * 2 / screen().size().y),
-                 .angle = facing(side),
-                 .pivot = {0.5f, 1},
-                 .order = -4})
-            .add<Shape>({.colour = groundOf(side)});
+        Object& ground =
+            scene.create({.size = screen().size() *
+                                  (Screen::kWidestWindow * kCameraSize * 2 / screen().size().y),
+                          .angle = facing(side),
+                          .pivot = {0.5f, 1},
+                          .order = -4});
+        ground.add<Shape>({.colour = groundOf(side)});
+        ground.add<OverBars>();
     }
     Object& pool =
         scene.create({.name = "Pool", .size = kWater.grown(kRimWidth).size(), .order = -3});

@@ -96,8 +96,12 @@ void buildMenu(Scene& scene) {
 /// Each side's half of the ground in its colour, and the tyre-walled arena between them.
 void addArena(Scene& scene) {
     for (const Side side : {Side::Red, Side::Blue}) {
-        scene.create({.at = {0, 6 * endOf(side)}, .size = {12, 12}, .order = -4})
-            .add<Shape>({.colour = colourOf(side)});
+        Object& ground = scene.create({.size = Vec2{12 * Screen::kWidestWindow},
+                                       .angle = facing(side),
+                                       .pivot = {0.5f, 1},
+                                       .order = -4});
+        ground.add<Shape>({.colour = colourOf(side)});
+        ground.add<OverBars>();
     }
     const Rect rim = kPlayArea.grown(2 * kTyreRadius);
     Object& arena = scene.create({.name = "Arena", .size = rim.grown(0.1f).size(), .order = -3});

@@ -169,10 +169,13 @@ FrogParts addFrog(Scene& scene, Object& hud, Side side) {
 }
 
 Object& addDaylight(Scene& scene) {
+    // As much wider or taller than the screen as the window is.
+    const Vec2 size = kDaylightSize * screen().window().size() / screen().size();
     Object& daylight = scene.create(
-        {.name = "Daylight", .size = kDaylightSize, .scale = Vec2{kDaylightScale}, .order = -8});
+        {.name = "Daylight", .size = size, .scale = Vec2{kDaylightScale}, .order = -8});
     daylight.add<Shape>({.colour = kDaylight});
-    daylight.child({.size = kDaylightSize})
+    daylight.add<OverBars>();
+    daylight.child({.size = size})
         .add<Sprite>(
             {.picture = "shell/dot", .colour = kWhite.withAlpha(0.35f), .tile = {0.28f, 0.28f}});
     return daylight;

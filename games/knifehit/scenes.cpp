@@ -179,11 +179,13 @@ Template targetOf(TargetLook look) {
 
 /// Each side's half of the table, tinted its colour.
 void addHalves(Scene& scene) {
-    const float height = kCameraSize;
-    const float width = 2 * kCameraSize * 1080 / 1920;
     for (const Side side : {Side::Red, Side::Blue}) {
-        scene.create({.at = {0, endOf(side) * height / 2}, .size = {width, height}, .order = -5})
-            .add<Shape>({.colour = groundOf(side).withAlpha(0.5f)});
+        Object& half = scene.create({.size = Vec2{kCameraSize * Screen::kWidestWindow},
+                                     .angle = facing(side),
+                                     .pivot = {0.5f, 1},
+                                     .order = -5});
+        half.add<Shape>({.colour = groundOf(side).withAlpha(0.5f)});
+        half.add<OverBars>();
     }
 }
 

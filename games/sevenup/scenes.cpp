@@ -107,13 +107,20 @@ void buildMenu(Scene& scene) {
                           .back = GameFlow_7up::BactoGameSelection});
 }
 
-/// Each half of the table in its side's colour.
-void addHalves(Object& canvas) {
+/// Over the backdrop's dots, and behind everything else.
+constexpr int kHalvesOrder = -9;
+
+/// Each half of the table in its side's colour, out to the edges of the window.
+void addHalves() {
+    Object& ground = addCanvas("Halves", {.order = kHalvesOrder, .overBars = true});
     for (const Side side : {Side::Red, Side::Blue}) {
-        canvas.child({.at = {0, 480 * endOf(side)}, .size = {1080, 960}})
+        ground
+            .child({.size = screen().size() * Screen::kWidestWindow,
+                    .angle = facing(side),
+                    .pivot = {0.5f, 1}})
             .add<Shape>({.colour = groundOf(side)});
     }
-    kit::dots(canvas);
+    kit::dots(ground);
 }
 
 /// How much a side's readable things turn within its seat, which faces it already: not at all
@@ -236,8 +243,8 @@ void buildMatch(Scene& scene) {
                                         .pointsPop = buildPointsPop,
                                         .audioSource = board.add<AudioSource>()});
 
+    addHalves();
     Object& canvas = addCanvas();
-    addHalves(canvas);
     addTray(canvas, match);
     const Seat red = addSeat(canvas, Side::Red, match);
     const Seat blue = addSeat(canvas, Side::Blue, match);

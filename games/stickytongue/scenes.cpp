@@ -85,11 +85,15 @@ void buildLevelScreen(Scene& scene) {
 void addPond(Scene& scene) {
     for (const Side side : {Side::Red, Side::Blue}) {
         const float end = endOf(side);
-        scene
-            .create({.at = {0, end * (kShownReach + 1 - kBankDepth / 2)},
-                     .size = {12, kBankDepth + 2},
-                     .order = kBankOrder})
-            .add<Shape>({.colour = groundOf(side), .radius = 0.9f, .outline = 0.06f});
+        // From its shore out past the edges of any window.
+        const float reach = kCameraSize * Screen::kWidestWindow;
+        Object& bank = scene.create({.at = {0, end * (kShownReach - kBankDepth)},
+                                     .size = {reach, reach},
+                                     .angle = facing(side),
+                                     .pivot = {0.5f, 1},
+                                     .order = kBankOrder});
+        bank.add<Shape>({.colour = groundOf(side), .radius = 0.9f, .outline = 0.06f});
+        bank.add<OverBars>();
         scene
             .create({.name = "Lily pad",
                      .at = {0, end * (kShooterY + 0.15f)},

@@ -14,10 +14,10 @@ constexpr float kThickness = 0.3f;
 constexpr int kFloorOrder = -11;
 
 void addFloor() {
-    Object& floor = addCanvas("Floor", {.order = kFloorOrder});
+    Object& floor = addCanvas("Floor", {.order = kFloorOrder, .overBars = true});
     for (const Side side : {Side::Red, Side::Blue}) {
         floor
-            .child({.size = screen().size() * Vec2{1, 0.5f},
+            .child({.size = screen().size() * Screen::kWidestWindow,
                     .angle = facing(side),
                     .pivot = {0.5f, 1}})
             .add<Shape>({.colour = groundOf(side)});

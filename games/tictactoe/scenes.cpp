@@ -81,6 +81,7 @@ void buildMatch(Scene& scene) {
     addSeat(canvas, match, Side::Blue);
     Object& wash = canvas.child({.name = "Wash", .size = canvas.size(), .active = false});
     match.winningPannel = wash.add<Shape>({.colour = kSun.withAlpha(0.8f)});
+    kit::coverWindow(wash);
     addBoard(canvas, match);
     kit::exitButton(canvas, {-432, 856}, GameController::ExitToMainMenu);
 

@@ -188,17 +188,31 @@ TEST_F(Kit, WhatBelongsToAnEmptySeatFacesThePerson) {
     kit::seat({});
 }
 
-// In a wide window a veil that ends at the screen's edge leaves the bars bright beside it.
-TEST_F(Kit, ADialogVeilsAllThatItsCanvasShows) {
-    screen().shown = {3000, 1920};
-    for (const bool overBars : {false, true}) {
-        Object& veil =
-            kit::dialog(addCanvas("Dialog", {.overBars = overBars}), "Title", {800, 600}, {0, -50});
-        rig->step();
-        const Rect shown = overBars ? screen().window() : screen().rect();
-        EXPECT_TRUE(veil.bounds().contains(shown.min) && veil.bounds().contains(shown.max))
-            << overBars;
-        EXPECT_EQ(screenPoint(veil.childAt(0)).y, -50);
+// In a wide window a veil that ends at the screen's edge leaves the bars bright beside it, whether
+// its canvas keeps to the screen or not; so does a result panel built within a canvas.
+TEST_F(Kit, AVeilDimsTheWholeWindowWhateverItsCanvas) {
+    for (const Vec2 shown : {Vec2{3000, 1920}, Vec2{1080, 2600}}) {
+        screen().shown = shown;
+        for (const bool overBars : {false, true}) {
+            Object& canvas = addCanvas("Dialog", {.overBars = overBars});
+            Object& veil = kit::dialog(canvas, "Title", {800, 600}, {0, -50});
+            Object& result = kit::resultPanel({.text = "DRAW", .within = &canvas}).panel;
+            result.setActive(true);
+            rig->step();
+            const Rect window = screen().window();
+            for (Object* cover : {&veil, &result}) {
+                EXPECT_TRUE(cover->bounds().contains(window.min) &&
+                            cover->bounds().contains(window.max))
+                    << overBars << cover->name;
+                const std::vector<Seen> all = everythingSeen();
+                const auto seen = std::ranges::find(all, cover, &Seen::object);
+                ASSERT_NE(seen, all.end());
+                EXPECT_TRUE(seen->covers(window.min + 1.0f)) << overBars << cover->name;
+            }
+            EXPECT_EQ(screenPoint(veil.childAt(0)).y, -50);
+            destroy(canvas);
+            rig->step();
+        }
     }
     screen().shown = {};
 }

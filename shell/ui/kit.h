@@ -50,6 +50,9 @@ Object& card(Object& parent, const Placing& placing, Colour colour = kCream);
 /// reaching off the screen, with an outlined rim: the edge of a field laid over the world.
 Object& bank(Object& parent, Vec2 inner, Colour colour);
 
+/// Keeps `object` over all of the window, bars and all, whatever its canvas: for a veil.
+void coverWindow(Object& object);
+
 /// A titled card in the middle of the screen, or `at` from it, with everything else dimmed and out
 /// of reach. What the caller puts on it is placed from the middle of the screen.
 Object& dialog(Object& parent, std::string title, Vec2 size, Vec2 at = {});

@@ -253,6 +253,7 @@ ResultPanel resultPanel(const Announcement& announcement) {
                               {.name = "Result", .size = screen().size(), .order = kResultOrder})
                         : addCanvas("Result", {.order = kResultOrder, .overBars = true});
     panel.setActive(false);
+    if (announcement.within) coverWindow(panel);
     panel.add<Control>();
     if (!announcement.showsBoard) panel.add<Shape>({.colour = kInk.withAlpha(0.55f)});
     panel.add<AudioSource>({.clip = announcement.sound, .playOnEnable = true});

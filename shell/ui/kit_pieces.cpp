@@ -27,14 +27,12 @@ public:
     }
 };
 
-/// Keeps a dialog's veil over all that its canvas shows, either way round, also while the dialog
-/// is scaled down.
+/// Keeps a veil over all of the window, either way round, also while what it holds is scaled down.
 class Veil : public Component {
 public:
     void onEnable() override { onLateFrame(); }
     void onLateFrame() override {
-        const Canvas* canvas = object().findAbove<Canvas>();
-        const Vec2 shown = canvas && canvas->overBars ? screen().window().size() : screen().size();
+        const Vec2 shown = screen().window().size();
         const Vec2 size{1.25f * std::max(shown.x, shown.y)};
         if (object().size() != size) object().setSize(size);
     }
@@ -87,6 +85,11 @@ Object& card(Object& parent, const Placing& placing, Colour colour) {
     return card;
 }
 
+void coverWindow(Object& object) {
+    object.add<OverBars>();
+    object.add<Veil>();
+}
+
 Object& bank(Object& parent, Vec2 inner, Colour colour) {
     const Vec2 screenSize = screen().size();
     // Each piece reaches off the screen; the background, of the bank's colour, fills the rest of a
@@ -106,7 +109,7 @@ Object& bank(Object& parent, Vec2 inner, Colour colour) {
 Object& dialog(Object& parent, std::string title, Vec2 size, Vec2 at) {
     Object& veil = parent.child({.name = title});
     veil.add<Shape>({.colour = kInk.withAlpha(0.7f)});
-    veil.add<Veil>();
+    coverWindow(veil);
     veil.add<Control>();
     card(veil, {.at = at, .size = size});
     text(veil, std::move(title),

@@ -52,6 +52,8 @@ Rig::~Rig() = default;
 
 void Rig::step(int frames) {
     for (int i = 0; i < frames; ++i) {
+        // A window of its own shape lays the screen out for itself before the first picture.
+        if (window) display().measure();
         const auto before = std::chrono::steady_clock::now();
         engine_->frame();
         const std::chrono::duration<double, std::milli> took =
