@@ -155,6 +155,8 @@ struct CarParts {
     Car_CarBump& car;
     JoystickPlayerExample& driver;
     FixedJoystick& stick;
+    Collider& body;
+    Collider& head;
 };
 
 CarParts addCar(Scene& scene, Object& hud, Side side) {
@@ -205,14 +207,15 @@ CarParts addCar(Scene& scene, Object& hud, Side side) {
     car.add<CarLooks>({.car = self, .driver = driver, .look = look, .exhaust = exhaust});
 
     Object& body = car.child({.name = "Body"});
-    body.add<Collider>({.form = Form::box(kBodySize, kBodyCentre), .trigger = true});
+    auto& bodyShape =
+        body.add<Collider>({.form = Form::box(kBodySize, kBodyCentre), .trigger = true});
     body.add<Body_CarBump>(self);
     body.add<SpawnHitmark_CarBump>({.hitMark = buildCrash, .side = body});
 
     Object& front = car.child({.name = "Front", .at = {0, kHeadY}});
     Object& head =
         car.child({.name = red ? kRedHeadName : "BlueHead", .tag = kHeadTag, .at = {0, kHeadY}});
-    head.add<Collider>({.form = Form::circle(kHeadRadius)});
+    auto& headShape = head.add<Collider>({.form = Form::circle(kHeadRadius)});
     auto& sound = head.add<AudioSource>();
     head.add<Head_CarBump>(
         {.car = self,
@@ -224,7 +227,7 @@ CarParts addCar(Scene& scene, Object& hud, Side side) {
          .audiosource = sound,
          .carbumpinginboundry = &kTyreThud,
          .carbumpinginHead = &kHeadBump});
-    return {self, driver, stick};
+    return {self, driver, stick, bodyShape, headShape};
 }
 
 /// "Round 2" and on, once to each person.
@@ -257,7 +260,9 @@ void buildMatch(Scene& scene) {
     const CarParts blue = addCar(scene, hud, Side::Blue);
     auto& bot = blue.car.object().add<Bot_CarBump>({.botjoyStick = blue.stick.object(),
                                                     .playerExample = blue.driver,
-                                                    .enemy = red.car.object()});
+                                                    .enemy = red.car.object(),
+                                                    .body = blue.body,
+                                                    .enemyHead = red.head});
     bot.setEnabled(false);
 
     kit::exitButton(hud, {-474, 0}, [] {

@@ -215,6 +215,39 @@ TEST_F(CarBump, TheComputerChasesByItsChanceVerticallyFromAfar) {
     }
 }
 
+// Blue drives to the right past red's nose, near enough that its side would brush it.
+TEST_F(CarBump, TheComputerKeepsItsSideOffTheNoseOfACarThatStands) {
+    rig.enter(kGame, Mode::Easy);
+    rig.step();
+    Bot_CarBump& bot = *match().bot;
+    place(Side::Red, {0, -1});
+    place(Side::Blue, {-1.2f, -0.3f});
+    bot.moveBot = {1, 0};
+    // Before the countdown ends the computer makes no choice of its own, and red stands.
+    ASSERT_GT(Timer_Counter::kSecondsToGo, 1.1);
+    rig.wait(1);
+    EXPECT_EQ(scores().RedScore, 0);
+    EXPECT_FALSE(match().enteredtheTrigger);
+    EXPECT_GT(car(Side::Blue).position().x, -0.6f) << "it still drove on";
+}
+
+// The same place beside red's nose, once with red standing and once with red being driven.
+TEST_F(CarBump, TheComputerSwervesOnlyForARedCarThatStands) {
+    begin(Mode::Hard);
+    Bot_CarBump& bot = *match().bot;
+    for (const bool redDriven : {false, true}) {
+        place(Side::Red, {1.2f, -1.5f});
+        place(Side::Blue, {-1.2f, 1.5f});
+        if (redDriven) steer(Side::Red, {0, 1});
+        rig.step(3);
+        place(Side::Red, {0, -1});
+        place(Side::Blue, {-0.2f, -0.3f});
+        car(Side::Blue).setAngle(-90);
+        bot.moveBot = {1, 0};
+        EXPECT_EQ(bot.wayClearOfRed() == bot.moveBot, redDriven) << "red driven: " << redDriven;
+    }
+}
+
 TEST_F(CarBump, ADeepCarTouchingTheComputersCarMakesItChase) {
     begin(Mode::Easy);
     const auto deepCar = [](float x) -> Object& {
