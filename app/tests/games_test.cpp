@@ -36,7 +36,8 @@ TEST(Games, AgainstTheComputerNothingReadsUpsideDownToThePerson) {
         /// The way the person sees the screen turned.
         float reads = 0;
     };
-    const Case cases[] = {{"checkers"},
+    const Case cases[] = {{"carrom"},
+                          {"checkers"},
                           {"donut"},
                           {"findmatch", Mode::Normal, -90},
                           {"handslap"},

@@ -96,6 +96,7 @@ std::vector<Ref<Object>> addPockets(Object& board, StrikerControl_CaromGame& whi
 }
 
 void buildMatch(Scene& scene, bool againstComputer) {
+    kit::seat({.blue = !againstComputer});
     Object& view = kit::backdrop(groundOf(kWhiteSide), kViewSize).object();
     view.setPosition(kCentre);
     Object& board = addBoard(scene);

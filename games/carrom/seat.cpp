@@ -61,14 +61,16 @@ Seat addSeat(Object& canvas, Side side) {
     constexpr Vec2 kClockSize{132, 132};
     Object& seat = canvas.child({.name = "Seat", .angle = facing(side)});
     Object& row = seat.child({.at = {0, -kRowDistance}});
+    // The seat itself is turned to its side; what is read on it is turned on to the reader, who is
+    // the person at the other end when the computer sits here.
+    const float toReader = kit::readingAngle(side) - facing(side);
     Label& score = kit::scoreBadge(row, side, {-330, 0});
-    // The seat itself is what is turned.
-    score.object().parent()->setLocalAngle(0);
+    score.object().parent()->setLocalAngle(toReader);
     auto& coin = row.child({.at = {-462, 0}, .size = {124, 124}}).add<Sprite>();
 
     Object& display = row.child({.name = "Timer", .active = false});
     Object& banner = kit::turnBanner(display, side, {});
-    banner.setLocalAngle(0);
+    banner.setLocalAngle(toReader);
     banner.add<CoverReminder>();
     display.child({.at = kClockAt, .size = kClockSize})
         .add<Shape>({.colour = kCream, .radius = kRound, .outline = kit::kOutline});
@@ -76,6 +78,7 @@ Seat addSeat(Object& canvas, Side side) {
                     .add<Sprite>({.picture = painted("carrom/ring", colourOf(side)),
                                   .fill = Fill::Clockwise});
     Label& seconds = kit::text(display, "29", {.at = kClockAt, .size = 52});
+    seconds.object().setLocalAngle(toReader);
     return {score, coin, addPlacementSlider(canvas, side), seconds, bar, addHint(seat)};
 }
 
