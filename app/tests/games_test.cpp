@@ -36,18 +36,37 @@ TEST(Games, AgainstTheComputerNothingReadsUpsideDownToThePerson) {
         /// The way the person sees the screen turned.
         float reads = 0;
     };
-    const Case cases[] = {{"carrom"},
+    const Case cases[] = {{"airhockey"},
+                          {"beachball"},
+                          {"brokentiles"},
+                          {"carbump"},
+                          {"carrom"},
                           {"checkers"},
+                          {"chess"},
+                          {"conquest"},
                           {"donut"},
+                          {"dotsandboxes"},
                           {"findmatch", Mode::Normal, -90},
+                          {"fourinarow"},
+                          {"frog"},
+                          {"frozenbeaks"},
                           {"handslap"},
                           {"knifehit"},
                           {"ludo", Mode::Computer},
+                          {"memorycards"},
+                          {"minigolf"},
+                          {"pool"},
                           {"rockpaperscissors", Mode::Computer},
                           {"seabattle"},
                           {"sevenup", Mode::Computer},
+                          {"sheepfight"},
+                          {"soccer"},
+                          {"stickytongue"},
+                          {"tabletennis"},
+                          {"tank"},
                           {"tictactoe"},
-                          {"trickycups"}};
+                          {"trickycups"},
+                          {"yatzy"}};
     const std::vector<HubEntry> games = allGames();
     for (const Case& each : cases) {
         const auto entry = std::ranges::find(games, each.game,

@@ -1,3 +1,4 @@
+#include "games/common/bot_mode_menu.h"
 #include "games/common/timer_exit.h"
 #include "games/memorycards/game.h"
 #include "games/memorycards/match.h"
@@ -89,6 +90,7 @@ Object& addTurnBanner(Object& hud, Side side) {
 Label& addScore(Object& hud, Side side) { return kit::scoreBadge(hud, side, seat(side, 258)); }
 
 void buildMatch(Scene& scene) {
+    kit::seat({.blue = forChosenLevel({false, false, false}, true)});
     kit::backdrop(groundOf(Side::Red), kCameraSize);
     Object& cards = scene.create({.name = "Cards"});
 

@@ -115,6 +115,9 @@ Object& addTurnBanner(Object& hud, Side side) {
 }
 
 void buildMatch(Scene& scene) {
+    // The kit counts the ends by side, red's at the bottom. Against the computer the person, who
+    // plays blue, has the bottom end, and nobody sits at the top.
+    kit::seat({.blue = !Pool_PoolStaticClass::poolAiMode});
     Camera& view = kit::backdrop(groundOf(Side::Blue));
     Pool_Snooker2D& cue = addTableAndCue(scene);
     // After the cue, so that it sees the pull of the same frame.

@@ -39,6 +39,7 @@ void MainMenu::OnClickPlay() {
 
 void MainMenu::OnClickVsFriend() {
     DiceRollBtn& turns = *DiceRollBtn::instance;
+    kit::seat({.blue = !turns.vsComputer});
     UIManager::instance->ShowNextScreenAndHideAllOtherScreen(UIScreens_ENM::gamePlayScreen, true);
     turns.counterTxt->setActive(true);
     start(CounterTxt());
