@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/tag.h"
 
 namespace vantorel {
 
@@ -40,7 +41,7 @@ T* as(Component& component) {
 /// How an object starts out. Positions are relative to its parent.
 struct Placing {
     std::string name;
-    std::string tag;
+    Tag tag;
     Vec2 at{};
     float z = 0;
     Vec2 size{};
@@ -65,7 +66,7 @@ enum class Keep { World, Local };
 class Object final : public Mortal {
 public:
     std::string name;
-    std::string tag;
+    Tag tag;
     /// 0 to 31: what queries and `setLayersMeet` tell colliders apart by.
     int layer = 0;
     /// Added to the parent's; a higher order is drawn later. Ties go by depth, then by the

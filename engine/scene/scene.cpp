@@ -47,9 +47,9 @@ Object* Scene::find(std::string_view name) {
     return first(activeObjects(root_, [&](const Object& object) { return object.name == name; }));
 }
 
-Object* Scene::findTagged(std::string_view tag) { return first(findAllTagged(tag)); }
+Object* Scene::findTagged(Tag tag) { return first(findAllTagged(tag)); }
 
-std::vector<Object*> Scene::findAllTagged(std::string_view tag) {
+std::vector<Object*> Scene::findAllTagged(Tag tag) {
     return activeObjects(root_, [&](const Object& object) { return object.tag == tag; });
 }
 

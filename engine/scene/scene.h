@@ -49,8 +49,8 @@ public:
     // Finding active objects, in the order of the hierarchy.
 
     Object* find(std::string_view name);
-    Object* findTagged(std::string_view tag);
-    std::vector<Object*> findAllTagged(std::string_view tag);
+    Object* findTagged(Tag tag);
+    std::vector<Object*> findAllTagged(Tag tag);
     template <class T>
     std::vector<T*> findAll() {
         return root_.findBelow<T>();

@@ -31,7 +31,8 @@ Template sparks(const std::string& picture, Colour colour) {
 } // namespace
 
 void buildPuck(Object& puck) {
-    puck.name = puck.tag = kPuckTag;
+    puck.name = kPuckTag.name();
+    puck.tag = kPuckTag;
     puck.setSize(Vec2{2.2f * kPuckRadius});
     puck.add<Trail>({.seconds = 0.22, .width = 1.7f * kPuckRadius, .colour = kSun.withAlpha(0.5f)});
     puck.add<Sprite>({.picture = "airhockey/puck"});
@@ -52,7 +53,7 @@ void Puck::onCreate() {
 // Every hit nudges the puck a little up and to the right, so that no rally repeats for ever.
 void Puck::onContactEnter(const Contact& contact) {
     const Vec2 deflection{random().real(0, RandomFactor), random().real(0, RandomFactor)};
-    const std::string& other = contact.other.object().tag;
+    const Tag other = contact.other.object().tag;
     if (other == malletTagOf(Side::Red) || other == malletTagOf(Side::Blue)) {
         destroy(scene().spawn(random().whole(1, 2) == 1 ? col1 : col2, {.at = object().position()}),
                 kHitEffectSeconds);

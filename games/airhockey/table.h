@@ -15,15 +15,17 @@ inline constexpr float kMalletReach = 1.15f;
 /// With two people, a finger nearer to the centre line than this moves neither mallet.
 inline constexpr float kNeutralBand = 1.5f;
 
-inline constexpr const char* kPuckTag = "Puck";
-inline constexpr const char* kWallTag = "Wall";
+inline const Tag kPuckTag{"Puck"};
+inline const Tag kWallTag{"Wall"};
 
-constexpr const char* malletTagOf(Side side) {
-    return side == Side::Red ? "PlayerRed" : "PlayerBlue";
+inline Tag malletTagOf(Side side) {
+    static const Tag red{"PlayerRed"}, blue{"PlayerBlue"};
+    return side == Side::Red ? red : blue;
 }
 /// The goal in which that side scores.
-constexpr const char* goalTagOf(Side scorer) {
-    return scorer == Side::Red ? "PlayerGoal" : "AIGoal";
+inline Tag goalTagOf(Side scorer) {
+    static const Tag red{"PlayerGoal"}, blue{"AIGoal"};
+    return scorer == Side::Red ? red : blue;
 }
 
 /// Builds the ice, its rims and its goals.

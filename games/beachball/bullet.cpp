@@ -8,7 +8,7 @@ constexpr double kStrayLife = 5;
 } // namespace
 
 void BeachBullet::onContactEnter(const Contact& contact) {
-    const std::string& other = contact.other.object().tag;
+    const Tag other = contact.other.object().tag;
     const Vec2 here = object().position();
     if (other == kBallTag) {
         scene().spawn(collisionParticleEffect, {.at = here});

@@ -59,7 +59,8 @@ Template splash(Colour colour, int drops) {
 
 Template bullet(Side side) {
     return [side](Object& shot) {
-        shot.name = shot.tag = kBulletTag;
+        shot.name = kBulletTag.name();
+        shot.tag = kBulletTag;
         shot.setSize(Vec2{2.5f * kBulletRadius});
         shot.order = 3;
         shot.add<Sprite>({.picture = painted("beachball/bullet", colourOf(side))});

@@ -16,11 +16,14 @@ inline constexpr float kTurretRadius = 0.4f;
 /// How deep into the water a goal reaches from its end.
 inline constexpr float kGoalDepth = 0.4f;
 
-inline constexpr const char* kBallTag = "Ball";
-inline constexpr const char* kBulletTag = "Bullet";
-inline constexpr const char* kWallTag = "Wall";
+inline const Tag kBallTag{"Ball"};
+inline const Tag kBulletTag{"Bullet"};
+inline const Tag kWallTag{"Wall"};
 
 /// The tag of the goal at that side's end, which scores for the other side.
-constexpr const char* goalTagAt(Side end) { return end == Side::Red ? "blue" : "red"; }
+inline Tag goalTagAt(Side end) {
+    static const Tag red{"red"}, blue{"blue"};
+    return end == Side::Red ? blue : red;
+}
 
 } // namespace vantorel::BeachBallGame

@@ -11,7 +11,7 @@ class BrokenTile_Player;
 class FishMovementManager;
 
 inline constexpr int kRoundsToWin = 3;
-inline constexpr const char* kPlayerTag = "Player";
+inline const Tag kPlayerTag{"Player"};
 inline constexpr const char* kRedName = "Player - 1";
 inline constexpr const char* kBlueName = "Player - 2";
 /// Blue's look is drawn facing red, and is turned round when blue first walks: 135 radians.

@@ -7,9 +7,9 @@
 // head that drives into the other car's body scores.
 namespace vantorel::carbump {
 
-inline constexpr const char* kRedCarTag = "RedCar";
-inline constexpr const char* kBlueCarTag = "BlueCar";
-inline constexpr const char* kHeadTag = "Head";
+inline const Tag kRedCarTag{"RedCar"};
+inline const Tag kBlueCarTag{"BlueCar"};
+inline const Tag kHeadTag{"Head"};
 inline constexpr const char* kRedHeadName = "RedHead";
 inline constexpr const char* kBoundaryName = "Boundry";
 

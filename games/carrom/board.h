@@ -32,7 +32,7 @@ inline constexpr float kStrikerRadius = kStrikerOwnRadius * kStrikerScale;
 /// Colliders on this layer are there for the pointer alone.
 inline constexpr int kPointerLayer = 8;
 /// The trigger round the opening formation that sets off the sound of the break.
-inline constexpr const char* kBreakTag = "board";
+inline const Tag kBreakTag{"board"};
 
 /// Builds the wood, its markings and its rims, about `kCentre`.
 Object& addBoard(Scene& scene);

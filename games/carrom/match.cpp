@@ -20,7 +20,7 @@ void Game_Manager_CaromGamenormal::onStart() {
     if (botstiker->Bot) botstiker->carombot->Mode = LevelOppon_CaromGame::instance->modes;
     destroyObjectOf(LevelOppon_CaromGame::instance);
     BannerAd::ShowBannerAd();
-    setScore.connect(*this, [this](const std::string& colour) { SetScore(colour); });
+    setScore.connect(*this, [this](Tag colour) { SetScore(colour); });
 }
 
 void Game_Manager_CaromGamenormal::onFrame() {
@@ -39,7 +39,7 @@ void Game_Manager_CaromGamenormal::addPoints(Side side, int points) {
     kit::showScore(account.label, account.score);
 }
 
-void Game_Manager_CaromGamenormal::SetScore(const std::string& scoreby) {
+void Game_Manager_CaromGamenormal::SetScore(Tag scoreby) {
     for (const Side side : {kWhiteSide, kBlackSide}) {
         if (scoreby == coinTagOf(side)) addPoints(side, kCoinPoints);
     }

@@ -38,7 +38,7 @@ public:
     static inline Ref<Game_Manager_CaromGamenormal> instance;
 
     /// A coin of this colour has gone down.
-    Signal<const std::string&> setScore;
+    Signal<Tag> setScore;
     int whiteScore = 0;
     int blackScore = 0;
     /// The queen is down and waits for her cover.
@@ -53,7 +53,7 @@ public:
     /// Who shot last, and so answers for all that goes down, even once a foul has passed the turn.
     Ref<StrikerControl_CaromGame> shooter;
 
-    void SetScore(const std::string& scoreby);
+    void SetScore(Tag scoreby);
     /// Counts a colour as one of its coins goes down. If that is its last and the queen is not
     /// covered, the shooter forfeits.
     void countCoins(Side colour);

@@ -30,17 +30,17 @@ std::vector<Object*> coinsOnBoard(const Object& parent) {
     return coins;
 }
 
-void Token_Manager_CaromGame::SetEvent(const std::string& token) {
+void Token_Manager_CaromGame::SetEvent(Tag token) {
     Game_Manager_CaromGamenormal::instance->setScore.emit(token);
     object().setActive(false);
     destroy(object(), kRemovalDelay);
 }
 
-std::string coinPicture(std::string_view tag) { return fmt::format("carrom/coin_{}", tag); }
+std::string coinPicture(Tag tag) { return fmt::format("carrom/coin_{}", tag); }
 
 std::string strikerPicture(Side side) { return painted("carrom/striker", colourOf(side)); }
 
-Template coinTemplate(const char* tag) {
+Template coinTemplate(Tag tag) {
     return [tag](Object& coin) {
         coin.name = "Coin";
         coin.tag = tag;

@@ -4,12 +4,15 @@
 
 namespace vantorel::CarromGameAI {
 
-inline constexpr const char* kQueenTag = "red";
-inline constexpr const char* kStrikerTag = "striker";
+inline const Tag kQueenTag{"red"};
+inline const Tag kStrikerTag{"striker"};
 /// The name of a striker, and of the larger circle by which a finger takes hold of it.
 inline constexpr const char* kStrikerName = "Striker";
 
-constexpr const char* coinTagOf(Side side) { return side == kWhiteSide ? "white" : "black"; }
+inline Tag coinTagOf(Side side) {
+    static const Tag white{"white"}, black{"black"};
+    return side == kWhiteSide ? white : black;
+}
 
 /// The queen is a coin too.
 inline bool isCoin(const Object& object) {
@@ -24,13 +27,13 @@ std::vector<Object*> coinsOnBoard(const Object& parent);
 class Token_Manager_CaromGame : public Component {
 public:
     /// The coin has gone down: it scores for the colour `token`, and takes no further part.
-    void SetEvent(const std::string& token);
+    void SetEvent(Tag token);
 };
 
-std::string coinPicture(std::string_view tag);
+std::string coinPicture(Tag tag);
 std::string strikerPicture(Side side);
 
-Template coinTemplate(const char* tag);
+Template coinTemplate(Tag tag);
 /// An inactive striker on that side's line, without its control.
 Object& addStrikerPiece(Scene& scene, Side side);
 

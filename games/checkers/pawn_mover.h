@@ -7,7 +7,7 @@ namespace vantorel::checkers {
 class CPUPlayer;
 class TurnHandler;
 
-inline constexpr const char* kHighlightTag = "Highlight";
+inline const Tag kHighlightTag{"Highlight"};
 
 struct PawnMoverOptions {
     /// The `glide` of a piece.

@@ -7,7 +7,7 @@
 namespace vantorel {
 
 /// The objects that carry checkers' mode and level from its menus into a match have this tag.
-inline constexpr const char* kCheckersHolderTag = "CheckersHolder";
+inline const Tag kCheckersHolderTag{"CheckersHolder"};
 
 /// Handlers for the exit buttons of play scenes.
 class Timer_Exit : public Component {

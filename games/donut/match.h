@@ -8,7 +8,7 @@ class SpriteAlpha;
 
 enum class GAMESTATE { COUNTDOWN = 0, GAME = 1, GAMEOVER = 2, WAIT = 3 };
 
-inline constexpr const char* kPlayerTag = "Player";
+inline const Tag kPlayerTag{"Player"};
 /// Red's donut and blue's; only a meeting of the two grows and pushes them.
 inline constexpr int kPlayerLayer = 8;
 inline constexpr int kAILayer = 9;

@@ -5,8 +5,8 @@
 namespace vantorel::findmatch {
 
 /// The tags of each side's cards.
-inline constexpr const char* kPlayer1Tag = "Player1";
-inline constexpr const char* kPlayer2Tag = "Player2";
+inline const Tag kPlayer1Tag{"Player1"};
+inline const Tag kPlayer2Tag{"Player2"};
 
 enum class CardType { start, dimond, hart, moon, Thunder, potion };
 

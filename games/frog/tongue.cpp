@@ -118,7 +118,7 @@ void Frog_GetTouchPos::onPress(const Touch& /*touch*/) {
 void Frog_BotZone::onTriggerEnter(Collider& other) {
     const Frog_Gamemanager& match = *Frog_Gamemanager::Instance;
     if (!match.activeGame || !match.aiMode) return;
-    const std::string& seen = other.object().tag;
+    const Tag seen = other.object().tag;
     // The easy computer cannot tell a fly from a hazard.
     if (seen == kFlyTag || (seen == kSharpTag && match.difficulty == 0)) start(BotCall());
 }

@@ -6,8 +6,8 @@ namespace vantorel::frog {
 
 enum class Player { Red, Blue };
 
-inline constexpr const char* kFlyTag = "fly";
-inline constexpr const char* kSharpTag = "sharp";
+inline const Tag kFlyTag{"fly"};
+inline const Tag kSharpTag{"sharp"};
 
 struct TongueParts {
     Player currentPlayer = Player::Red;

@@ -9,9 +9,9 @@ namespace vantorel::frozenbeaks {
 inline constexpr const char* kPlayer1 = "Player1";
 inline constexpr const char* kPlayer2 = "Player2";
 
-inline constexpr const char* kFishTag = "Fish";
-inline constexpr const char* kWallTag = "Wall";
-inline constexpr const char* kHoleTag = "IceHole";
+inline const Tag kFishTag{"Fish"};
+inline const Tag kWallTag{"Wall"};
+inline const Tag kHoleTag{"IceHole"};
 
 /// The screen's edge walls lie on this layer, which the computer's look-out ray sees alone.
 inline constexpr int kWallLayer = 8;

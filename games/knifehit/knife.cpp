@@ -13,8 +13,8 @@ constexpr double kFadeSeconds = 1;
 constexpr float kSpinUnit = 25;
 constexpr float kKnockBack = 30;
 constexpr float kScatter = 5;
-constexpr const char* kWoodTag = "Wood";
-constexpr const char* kKnifeTag = "Knife";
+const Tag kWoodTag{"Wood"};
+const Tag kKnifeTag{"Knife"};
 
 } // namespace
 

@@ -11,8 +11,7 @@ void WaypointManager::onStart() {
 }
 
 void WaypointManager::SetWaypointsFor(const Object& pubWaypoints, Path& outWaypoints,
-                                      const std::string& startingPointName,
-                                      const std::string& gatewayPointName,
+                                      Tag startingPointName, Tag gatewayPointName,
                                       const std::string& privateWaypointsName) const {
     // The start may be anywhere on the first lap, so the gateway may be on the second.
     const int lap = pubWaypoints.childCount();

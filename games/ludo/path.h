@@ -14,9 +14,9 @@ using HomePoints = std::vector<Ref<Object>>;
 
 inline constexpr const char* kRingName = "PublicWaypoints";
 inline constexpr const char* kColumnsName = "PrivateWaypoints";
-inline constexpr const char* kFinishTag = "FinishPoint";
-inline std::string startTagOf(TokenType type) { return nameOf(type) + "StartingPoint"; }
-inline std::string gatewayTagOf(TokenType type) { return nameOf(type) + "Gateway"; }
+inline const Tag kFinishTag{"FinishPoint"};
+inline Tag startTagOf(TokenType type) { return nameOf(type) + "StartingPoint"; }
+inline Tag gatewayTagOf(TokenType type) { return nameOf(type) + "Gateway"; }
 inline std::string columnNameOf(TokenType type) { return "Private" + nameOf(type) + "Waypoints"; }
 inline std::string homeNameOf(TokenType type) { return nameOf(type) + "HomeBasePoints"; }
 
@@ -27,9 +27,8 @@ public:
 
     PerColour<Path> paths;
 
-    void SetWaypointsFor(const Object& pubWaypoints, Path& outWaypoints,
-                         const std::string& startingPointName, const std::string& gatewayPointName,
-                         const std::string& privateWaypointsName) const;
+    void SetWaypointsFor(const Object& pubWaypoints, Path& outWaypoints, Tag startingPointName,
+                         Tag gatewayPointName, const std::string& privateWaypointsName) const;
 
     void onStart() override;
 

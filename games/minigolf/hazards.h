@@ -4,7 +4,7 @@
 
 namespace vantorel::Minigolf {
 
-inline constexpr const char* kStreakTag = "WindEffect";
+inline const Tag kStreakTag{"WindEffect"};
 
 struct WindOptions {
     float windStrength = 5;

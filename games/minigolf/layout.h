@@ -14,7 +14,7 @@ inline constexpr float kBallRadius = 0.26f;
 inline constexpr float kBallScale = 2;
 inline constexpr float kHoleScale = 3;
 
-inline constexpr const char* kBallTag = "Ball";
+inline const Tag kBallTag{"Ball"};
 inline constexpr int kBallLayer = 9;
 inline constexpr int kWallLayer = 10;
 

@@ -15,7 +15,7 @@ inline constexpr Vec2 kRackSpot{0, 1.2f};
 /// In the world, for a ball at its usual scale.
 inline constexpr float kBallRadius = 0.2f;
 inline constexpr float kBallScale = 1.2f;
-inline constexpr const char* kBallTag = "Ball";
+inline const Tag kBallTag{"Ball"};
 inline constexpr int kBallLayer = 9;
 inline constexpr int kCushionLayer = 10;
 

@@ -5,7 +5,7 @@
 namespace vantorel::rockpaperscissors {
 
 /// The tag of the holder's object, by which each round finds it.
-inline constexpr const char* kScoreTag = "Score";
+inline const Tag kScoreTag{"Score"};
 /// Rounds that every match plays before one can be decided.
 inline constexpr int kRounds = 6;
 

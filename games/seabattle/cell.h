@@ -6,7 +6,7 @@ namespace vantorel::SeaBattle {
 
 class SeaBattle_ShipBehaviour;
 
-inline constexpr const char* kCellTag = "Tiles";
+inline const Tag kCellTag{"Tiles"};
 /// The canvas that missiles fly on.
 inline constexpr const char* kGameCanvas = "GameCanvas";
 

@@ -7,7 +7,7 @@ namespace vantorel::SeaBattle {
 /// Ships lie in front of the cells, so that a finger takes the ship.
 inline constexpr float kShipZ = -10;
 inline constexpr int kShipOrder = 2;
-inline constexpr const char* kShipTag = "Rotater";
+inline const Tag kShipTag{"Rotater"};
 
 struct ShipOptions {
     Side side = Side::Red;

@@ -151,8 +151,8 @@ Template sheepOfKind(int kind, bool white) {
     };
 }
 
-void addSoundHolder(Scene& scene, const char* tag, const Sound& sound) {
-    scene.create({.name = tag, .tag = tag}).add<AudioSource>({.clip = &sound});
+void addSoundHolder(Scene& scene, Tag tag, const Sound& sound) {
+    scene.create({.name = tag.name(), .tag = tag}).add<AudioSource>({.clip = &sound});
 }
 
 /// The grass, the five lanes with their pens at both ends, and the lines between them.

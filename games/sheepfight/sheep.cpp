@@ -9,7 +9,7 @@ constexpr float kRayShare = 0.8f * 0.5f;
 constexpr float kWaitingOpacity = 0.5f;
 constexpr double kPushEffectSeconds = 0.5;
 
-Ref<AudioSource> soundTagged(const char* tag) {
+Ref<AudioSource> soundTagged(Tag tag) {
     Object* holder = scene().findTagged(tag);
     return holder ? Ref<AudioSource>(holder->find<AudioSource>()) : Ref<AudioSource>();
 }

@@ -4,12 +4,12 @@
 
 namespace vantorel::sheepfight {
 
-inline constexpr const char* kSheepTag = "Sheep";
-inline constexpr const char* kFinishTag = "Finish";
-inline constexpr const char* kSpawnTag = "spawnPos";
-inline constexpr const char* kSheepSoundTag = "SheepSound";
-inline constexpr const char* kCollideSoundTag = "CollideSound";
-inline constexpr const char* kScoredSoundTag = "ScoredSound";
+inline const Tag kSheepTag{"Sheep"};
+inline const Tag kFinishTag{"Finish"};
+inline const Tag kSpawnTag{"spawnPos"};
+inline const Tag kSheepSoundTag{"SheepSound"};
+inline const Tag kCollideSoundTag{"CollideSound"};
+inline const Tag kScoredSoundTag{"ScoredSound"};
 /// The layer of the sheep, the only thing that a sheep looks ahead for.
 inline constexpr int kSheepLayer = 3;
 /// The speed of every pushing sheep, in units a second.

@@ -40,7 +40,7 @@ void BallManager::onLateFrame() {
 }
 
 void BallManager::onContactEnter(const Contact& contact) {
-    const std::string& tag = contact.other.object().tag;
+    const Tag tag = contact.other.object().tag;
     if (tag == kPostTag) playUnlessBusy(object(), *ballHitPost);
     if (tag == kRedTag || tag == kBlueTag || tag == kComputerTag) {
         spinning_.cancel();

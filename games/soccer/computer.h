@@ -16,7 +16,7 @@ Vec2 aimPoint(Vec2 shooter, Vec2 ball, Vec2 goal);
 /// Plays blue. It flicks the nearest disc behind the ball, and sees nothing that is in the way.
 class OpponentAI : public Coach {
 public:
-    static constexpr const char* kTag = "opponentAI";
+    static inline const Tag kTag{"opponentAI"};
 
     static inline Team myTeam;
     static inline bool opponentCanShoot = false;

@@ -26,17 +26,18 @@ inline constexpr int kDiscStopLayer = 2;
 enum Order { kGrassOrder = -3, kAimOrder, kRingOrder, kPieceOrder, kNetOrder, kBannerOrder };
 
 /// The three teams: red, a second person's blue, and the computer's blue.
-inline constexpr const char* kRedTag = "Player";
-inline constexpr const char* kBlueTag = "Player_2";
-inline constexpr const char* kComputerTag = "Opponent";
+inline const Tag kRedTag{"Player"};
+inline const Tag kBlueTag{"Player_2"};
+inline const Tag kComputerTag{"Opponent"};
 
-inline constexpr const char* kBallTag = "ball";
-inline constexpr const char* kPostTag = "gatePost";
-inline constexpr const char* kRedGoalCentreTag = "PlayerBasketCenter";
+inline const Tag kBallTag{"ball"};
+inline const Tag kPostTag{"gatePost"};
+inline const Tag kRedGoalCentreTag{"PlayerBasketCenter"};
 
 /// The goal that this side defends.
-constexpr const char* goalTagOf(Side side) {
-    return side == Side::Red ? "playerGoalTrigger" : "opponentGoalTrigger";
+inline Tag goalTagOf(Side side) {
+    static const Tag red{"playerGoalTrigger"}, blue{"opponentGoalTrigger"};
+    return side == Side::Red ? red : blue;
 }
 
 /// The middle of the goal line that this side defends.

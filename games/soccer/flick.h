@@ -6,13 +6,13 @@
 namespace vantorel::soccer {
 
 // The tags of the objects that all people's discs aim with.
-inline constexpr const char* kPointerTag = "mouseHelperBegin";
-inline constexpr const char* kMirrorPointTag = "mouseHelperEnd";
-inline constexpr const char* kArrowShaftTag = "helperArrow";
-inline constexpr const char* kShootCircleTag = "shootCircle";
-inline constexpr const char* kAimPivotTag = "aimPivot";
-inline constexpr const char* kAimArrowTag = "aimArrow";
-inline constexpr const char* kArrowHeadTag = "aimArrowBody";
+inline const Tag kPointerTag{"mouseHelperBegin"};
+inline const Tag kMirrorPointTag{"mouseHelperEnd"};
+inline const Tag kArrowShaftTag{"helperArrow"};
+inline const Tag kShootCircleTag{"shootCircle"};
+inline const Tag kAimPivotTag{"aimPivot"};
+inline const Tag kAimArrowTag{"aimArrow"};
+inline const Tag kArrowHeadTag{"aimArrowBody"};
 
 /// Stands for the pointer on the plane of play.
 class mouseFollow : public Component {

@@ -55,7 +55,7 @@ glm::vec4 FormationManager::getFormationInfo(int formationIndex) {
     return (exists(formationIndex) ? kFormations[formationIndex] : kFormations.back()).info;
 }
 
-Team callUp(std::string_view tag, std::string_view prefix) {
+Team callUp(Tag tag, std::string_view prefix) {
     Team team;
     for (Object* disc : scene().findAllTagged(tag)) {
         team.emplace_back(disc);

@@ -32,7 +32,7 @@ struct UnitOptions {
 };
 
 /// The discs with this tag, numbered, and named by `prefix` and their number.
-Team callUp(std::string_view tag, std::string_view prefix);
+Team callUp(Tag tag, std::string_view prefix);
 
 /// Moves a team into a formation in 1 / `speed` seconds, passing through whatever is in the way.
 /// `dir` is +1 for red's half and -1 for blue's.
@@ -52,7 +52,7 @@ protected:
 /// Manages the teams that people play.
 class PlayerAI : public Coach {
 public:
-    static constexpr const char* kTag = "playerAI";
+    static inline const Tag kTag{"playerAI"};
 
     static inline Team playerTeam;
     /// Empty against the computer.

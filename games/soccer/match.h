@@ -30,7 +30,7 @@ struct MatchPieces {
 /// The referee: hands out the turns and counts the goals. The first side to two wins.
 class GlobalGameManager : public With<MatchPieces> {
 public:
-    static constexpr const char* kTag = "GameController";
+    static inline const Tag kTag{"GameController"};
     /// The longest pull that still adds power to a flick.
     static constexpr float maxDistance = 3;
     static constexpr double timeStepToAdvanceRound = 1;

@@ -32,7 +32,7 @@ Sprite& addSelectionCircle(Object& disc) {
     return ring.add<Sprite>({.picture = "soccer/ring"});
 }
 
-void addDisc(Scene& scene, const std::string& tag, int unit) {
+void addDisc(Scene& scene, Tag tag, int unit) {
     const Side side = tag == kRedTag ? Side::Red : Side::Blue;
     const bool keeper = unit == 0;
     const float alongTouchline = 3.2f * static_cast<float>(kTeamSize - unit);
@@ -58,7 +58,7 @@ void addDisc(Scene& scene, const std::string& tag, int unit) {
 
 } // namespace
 
-void addTeam(Scene& scene, const std::string& tag) {
+void addTeam(Scene& scene, Tag tag) {
     for (int unit = 0; unit < kTeamSize; ++unit) addDisc(scene, tag, unit);
 }
 

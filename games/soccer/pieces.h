@@ -6,7 +6,7 @@
 namespace vantorel::soccer {
 
 /// Five discs with this tag, lined up to run out.
-void addTeam(Scene& scene, const std::string& tag);
+void addTeam(Scene& scene, Tag tag);
 
 void addBall(Scene& scene);
 

@@ -71,7 +71,7 @@ void buildMatch(Scene& scene) {
     addField(scene);
     addAim(scene);
     addBall(scene);
-    for (const char* team : {kRedTag, kBlueTag, kComputerTag}) addTeam(scene, team);
+    for (const Tag team : {kRedTag, kBlueTag, kComputerTag}) addTeam(scene, team);
 }
 
 } // namespace

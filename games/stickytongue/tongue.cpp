@@ -25,7 +25,7 @@ constexpr float kSmallestDistance = 0.00001f;
 
 constexpr double kFlyAway = 1;
 constexpr float kFadeSeconds = 0.5f;
-constexpr const char* kFlyTag = "fly";
+const Tag kFlyTag{"fly"};
 
 /// The rotation whose up axis points along `up`; none for the zero vector.
 Quat lookingUp(Vec3 up) {

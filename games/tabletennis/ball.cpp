@@ -111,7 +111,7 @@ void Ball_TableTenies::ResetPositions() {
 }
 
 void Ball_TableTenies::onTriggerEnter(Collider& other) {
-    const std::string& tag = other.object().tag;
+    const Tag tag = other.object().tag;
     if (tag == paddleTagOf(receiver()) && !pointGiven_) strike(receiver(), other.object());
     if (tag == kGoalTag) audioSource->playOnce(*goal);
 }

@@ -13,12 +13,13 @@ inline constexpr Rect kTable{{-4.2f, -7.5f}, {4.2f, 7.5f}};
 inline constexpr float kBallRadius = 0.27f;
 inline constexpr float kBladeRadius = 0.88f;
 
-inline constexpr const char* kBallTag = "Puck";
-inline constexpr const char* kWallTag = "Wall";
-inline constexpr const char* kGoalTag = "PlayerGoal";
+inline const Tag kBallTag{"Puck"};
+inline const Tag kWallTag{"Wall"};
+inline const Tag kGoalTag{"PlayerGoal"};
 
-constexpr const char* paddleTagOf(Side side) {
-    return side == Side::Red ? "PlayerRed" : "PlayerBlue";
+inline Tag paddleTagOf(Side side) {
+    static const Tag red{"PlayerRed"}, blue{"PlayerBlue"};
+    return side == Side::Red ? red : blue;
 }
 
 /// Whether the countdown is over and the match is not.

@@ -18,8 +18,8 @@ inline constexpr int layerOf(Side side) {
 }
 
 /// Rocks carry this tag, and stop bullets.
-inline constexpr const char* kObstacleTag = "Obstacle";
-inline constexpr const char* kBulletTag = "Bullet";
+inline const Tag kObstacleTag{"Obstacle"};
+inline const Tag kBulletTag{"Bullet"};
 
 /// The guns and the computer wait for the countdown; the tanks do not.
 inline bool matchIsOn() { return Timer_Counter::instance->GameStart; }

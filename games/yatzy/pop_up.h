@@ -4,7 +4,7 @@
 
 namespace vantorel::Yazzy {
 
-inline constexpr const char* kMessageTag = "ObjClone";
+inline const Tag kMessageTag{"ObjClone"};
 
 struct Message {
     std::string msgToShow;

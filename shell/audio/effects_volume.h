@@ -5,7 +5,7 @@
 namespace vantorel {
 
 /// A source on an object with this tag keeps its own volume.
-inline constexpr const char* kOwnVolumeTag = "MusicVol";
+inline const Tag kOwnVolumeTag{"MusicVol"};
 
 /// Holds the effects volume, and gives it to every source of a play scene in every frame. So a game
 /// balances its sounds by their `peak`, or by the gain of `playOnce`, not by a source's volume.

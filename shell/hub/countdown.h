@@ -6,7 +6,7 @@ namespace vantorel {
 
 /// A game's sound player that outlives its scenes carries this tag, so that the shared exit can
 /// remove it without knowing the game.
-inline constexpr const char* kMatchSoundPlayerTag = "MatchSoundPlayer";
+inline const Tag kMatchSoundPlayerTag{"MatchSoundPlayer"};
 
 /// A count whose numbers land a beat apart, each with a shiver and a beep.
 struct Count {

@@ -22,7 +22,7 @@ protected:
         throw std::runtime_error("no tongue");
     }
     /// The first item of the environment in play with that tag.
-    static Object& item(const char* tag) {
+    static Object& item(Tag tag) {
         for (Object* found : match().newEnvironment->children()) {
             if (found->tag == tag) return *found;
         }

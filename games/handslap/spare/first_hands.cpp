@@ -8,7 +8,7 @@ constexpr double kHitSoundDelay = 0.075;
 constexpr double kHitShowDelay = 0.3;
 constexpr double kHitShowSeconds = 0.2;
 constexpr float kHandReach = 5;
-inline constexpr const char* kHandTag = "Player";
+inline const Tag kHandTag{"Player"};
 
 } // namespace
 

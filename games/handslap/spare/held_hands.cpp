@@ -3,7 +3,7 @@
 namespace vantorel::handslap {
 namespace {
 
-inline constexpr const char* kHandTag = "Player";
+inline const Tag kHandTag{"Player"};
 constexpr double kBlockDelay = 0.2;
 constexpr double kRecovery = 0.75;
 /// Squared distance within which two velocities are the same.

@@ -55,10 +55,10 @@ public:
     }
 
 private:
-    static constexpr const char* kRed = "RedPlayer";
-    static constexpr const char* kBlue = "BluePlayer";
+    static inline const Tag kRed{"RedPlayer"};
+    static inline const Tag kBlue{"BluePlayer"};
 
-    bool sees(float reach, float x, float y, float way, std::string_view tag) const {
+    bool sees(float reach, float x, float y, float way, Tag tag) const {
         const auto hit = castRay(object().position() + Vec2{x, y}, {0, way}, reach);
         return hit && hit->collider->object().tag == tag;
     }

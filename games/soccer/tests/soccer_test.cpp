@@ -18,7 +18,7 @@ protected:
     }
     static Match& match() { return scene().get<Match>(); }
     static Body& ball() { return scene().findTagged(kBallTag)->get<Body>(); }
-    static Body& disc(const char* tag, int unit) {
+    static Body& disc(Tag tag, int unit) {
         return scene().findAllTagged(tag).at(unit)->get<Body>();
     }
     static bool aimShown() { return scene().findTagged(kArrowHeadTag)->get<Sprite>().enabled(); }
@@ -204,7 +204,7 @@ TEST_F(Soccer, NothingLeavesTheFieldAtFullPowerAndEverythingComesToRest) {
 TEST_F(Soccer, ADiscKnockedAtItsGoalStaysOnTheFieldWhileTheBallGoesIn) {
     begin(Mode::Two);
     for (const Side side : {Side::Red, Side::Blue}) {
-        const char* team = side == Side::Red ? kRedTag : kBlueTag;
+        const Tag team = side == Side::Red ? kRedTag : kBlueTag;
         Body& keeper = disc(team, 0);
         const Vec2 goal = goalCentreOf(side);
         const Vec2 outwards{endOf(side), 0};
