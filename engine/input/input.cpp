@@ -25,9 +25,14 @@ void Input::key(Key key, bool down) {
 }
 
 void Input::cancelAll() {
-    queue_.clear();
     held_.reset();
-    cancelling_ = true;
+    // What came before still happens, in its order and its frames; then every finger still down
+    // is let go as cancelled.
+    if (queue_.empty()) {
+        cancelling_ = true;
+    } else {
+        queue_.push_back({.phase = Phase::Cancelled});
+    }
 }
 
 void Input::beginFrame() {
@@ -46,7 +51,19 @@ void Input::beginFrame() {
         touch.delta = {};
     }
     cancelling_ = false;
-    std::erase_if(queue_, [this](const Event& event) { return apply(event); });
+    // A cancelling waits for all that came before it, and all that comes after waits for it.
+    bool earlierWaits = false;
+    bool cancelWaits = false;
+    std::erase_if(queue_, [&](const Event& event) {
+        if (event.phase == Phase::Cancelled) {
+            cancelWaits = cancelWaits || earlierWaits;
+            if (!cancelWaits) cancelling_ = true;
+            return !cancelWaits;
+        }
+        const bool applied = !cancelWaits && apply(event);
+        earlierWaits = earlierWaits || !applied;
+        return applied;
+    });
     listFree();
 }
 

@@ -118,7 +118,8 @@ public:
     void key(Key key, bool down);
     void scroll(float notches) { nextWheel_ += notches; }
     void type(const std::string& text) { nextTyped_ += text; }
-    /// Cancels every touch and lets go of every key.
+    /// Lets go of every key, and cancels every touch once what arrived before has happened: a tap
+    /// made before the window lost the focus still acts.
     void cancelAll();
 
     // What the engine decides about each touch.

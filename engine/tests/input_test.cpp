@@ -114,6 +114,28 @@ TEST_F(Touches, ButtonsClickOnlyWhenMeantAndOnlyOnceForALoad) {
 }
 
 // A tap acts once: on what it began on, and in the scene that it began in.
+// The window may lose the focus in the very frame in which a tap arrives, before the tap is seen.
+TEST_F(Touches, ATapMadeBeforeTheFocusGoesStillActsAndAHeldOneIsCancelled) {
+    int clicks = 0;
+    canvas.child({.size = {200, 200}}).add<Button>([&] { ++clicks; });
+    input().fingerDown(0, {});
+    input().fingerUp(0, {});
+    input().cancelAll();
+    step(4);
+    EXPECT_EQ(clicks, 1);
+
+    input().fingerDown(0, {});
+    input().cancelAll();
+    input().fingerUp(0, {});
+    step(4);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(input().everyTouch().empty());
+
+    // After the cancelling, the next tap is a tap again.
+    tap({});
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(Touches, ATouchBelongsToWhatItBeganOnAndToItsSceneAlone) {
     const auto button = [this](Object& parent, std::string name, Action then = {}) -> Button& {
         return parent.child({.name = name, .size = {200, 200}}).add<Button>([this, name, then] {
