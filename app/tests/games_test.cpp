@@ -33,8 +33,6 @@ TEST(Games, AgainstTheComputerNothingReadsUpsideDownToThePerson) {
     struct Case {
         std::string_view game;
         Mode mode = Mode::Normal;
-        /// The way the person sees the screen turned.
-        float reads = 0;
     };
     const Case cases[] = {{"airhockey"},
                           {"beachball"},
@@ -46,7 +44,7 @@ TEST(Games, AgainstTheComputerNothingReadsUpsideDownToThePerson) {
                           {"conquest"},
                           {"donut"},
                           {"dotsandboxes"},
-                          {"findmatch", Mode::Normal, -90},
+                          {"findmatch"},
                           {"fourinarow"},
                           {"frog"},
                           {"frozenbeaks"},
@@ -77,9 +75,7 @@ TEST(Games, AgainstTheComputerNothingReadsUpsideDownToThePerson) {
         std::set<std::string> turned;
         const auto play = [&](bool looking, double seconds) {
             Rig rig(games);
-            const auto look = [&](std::string_view) {
-                turned.merge(rig.textsUpsideDownTo(each.reads));
-            };
+            const auto look = [&](std::string_view) { turned.merge(rig.textsUpsideDownTo(0)); };
             Trial trial(rig, entry->game, each.mode, 1);
             return looking ? trial.play(look, seconds) : trial.play();
         };

@@ -125,18 +125,26 @@ Object& addStopwatch(Object& hud, GameManager_FindMatch::Options& table) {
 /// Something of a side's, `at` as red has it: blue's is the same turned about the middle.
 Vec2 seat(Side side, Vec2 at) { return side == Side::Red ? at : -at; }
 
-/// At the reader's left, beyond the mat.
+/// Two people sit at the ends of the screen, each facing the middle. One person, against the
+/// computer, holds the screen as it is turned and reads it from its bottom edge.
+bool twoAtTheEnds() { return kit::personAt(Side::Blue); }
+
+/// The angle at which what a side reads stands.
+float readingAngleOf(Side side) { return twoAtTheEnds() ? kit::readingAngleAtEnds(side) : 0; }
+
+/// At the reader's left, beyond the mat; for one person, in the corners beside the mats.
 Label& addScore(Object& hud, Side side) {
     Label& score = kit::scoreBadge(hud, side, seat(side, {-800, 430}));
-    score.object().parent()->setAngle(kit::readingAngleAtEnds(side));
+    score.object().parent()->setAngle(readingAngleOf(side));
     return score;
 }
 
-/// Between the card to find and the mat.
+/// Between the card to find and the mat; for one person, above the mat.
 Prompts addPrompts(Object& hud, Side side) {
+    const Vec2 at = twoAtTheEnds() ? seat(side, {-234, 0}) : Vec2{-500 * -endOf(side), 430};
     const auto prompt = [&](std::string text) {
-        Object& banner = kit::turnBanner(hud, colourOf(side), seat(side, {-234, 0}),
-                                         kit::readingAngleAtEnds(side), std::move(text));
+        Object& banner =
+            kit::turnBanner(hud, colourOf(side), at, readingAngleOf(side), std::move(text));
         banner.setActive(false);
         return Ref<Object>(banner);
     };
@@ -147,13 +155,14 @@ Object& addResult(std::string text, std::optional<Side> winner) {
     return kit::resultPanel({.text = std::move(text),
                              .colour = winner ? colourOf(*winner) : kSun,
                              .celebrates = winner.has_value(),
-                             .sidesAtEnds = true})
+                             .sidesAtEnds = twoAtTheEnds()})
         .panel;
 }
 
 void buildMatch(Scene& scene) {
     // A person sits at the right end unless a level was chosen for the computer.
-    kit::seat({.blue = forChosenLevel({false, false, false}, true), .atLeftAndRight = true});
+    const bool twoPeople = forChosenLevel({false, false, false}, true);
+    kit::seat({.blue = twoPeople, .atLeftAndRight = twoPeople});
     kit::backdrop(kGame.colour, kCameraSize);
     GameManager_FindMatch::Options table{.CardTypes = kCardTypes,
                                          .cardTemplate = buildCard,

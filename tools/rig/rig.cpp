@@ -144,15 +144,22 @@ std::vector<std::string> Rig::texts() const {
     return found;
 }
 
-std::set<std::string> Rig::textsUpsideDownTo(float angle) const {
-    constexpr float kQuarter = 90;
+std::set<std::string> Rig::textsTurnedBeyond(float angle, float limit) const {
     constexpr float kSlack = 1;
     std::set<std::string> found;
     forEachText([&](const Label& label, const Seen& seen) {
         const float away = std::remainder(angleOf(seen.toScreen.x) - angle, 360.0f);
-        if (std::abs(away) > kQuarter + kSlack) found.insert(label.text);
+        if (std::abs(away) > limit + kSlack) found.insert(label.text);
     });
     return found;
+}
+
+std::set<std::string> Rig::textsUpsideDownTo(float angle) const {
+    return textsTurnedBeyond(angle, 90);
+}
+
+std::set<std::string> Rig::textsNotUprightTo(float angle) const {
+    return textsTurnedBeyond(angle, 45);
 }
 
 bool Rig::shows(std::string_view text) const {

@@ -83,6 +83,8 @@ public:
     /// Of those, the ones turned more than a quarter away from `angle`, in degrees: upside down
     /// to a reader who sees the screen turned so, as red sees it at 0.
     std::set<std::string> textsUpsideDownTo(float angle) const;
+    /// The ones turned more than an eighth of a turn away from `angle`: on their side too.
+    std::set<std::string> textsNotUprightTo(float angle) const;
     /// The control of that name, if a touch at its centre would reach it; otherwise null.
     Object* reachable(std::string_view name) const;
     /// The results being announced: "red", "blue", "green", "yellow", "white", "black" or "draw".
@@ -111,6 +113,7 @@ private:
     Display& display();
     /// Every text that can be read, with where it is drawn.
     void forEachText(const std::function<void(const Label&, const Seen&)>& visit) const;
+    std::set<std::string> textsTurnedBeyond(float angle, float limit) const;
 
     std::vector<HubEntry> entries_;
     std::unique_ptr<Font> font_;

@@ -143,6 +143,23 @@ TEST_F(FindMatch, TheSideWithMorePointsWinsAndEqualPointsAreADraw) {
     }
 }
 
+// Two people sit at the ends of the turned screen; one, against the computer, holds it as it is
+// turned and reads everything from its bottom edge: prompts, scores and the result.
+TEST_F(FindMatch, AgainstTheComputerEveryTextStandsUprightOnTheTurnedScreen) {
+    rig.enter(kGame, Mode::Easy);
+    std::set<std::string> turned;
+    std::set<std::string> seen;
+    ASSERT_TRUE(rig.waitUntil(
+        [&] {
+            turned.merge(rig.textsNotUprightTo(0));
+            for (const std::string& text : rig.texts()) seen.insert(text);
+            return !rig.results().empty();
+        },
+        200));
+    EXPECT_EQ(turned, std::set<std::string>{});
+    EXPECT_TRUE(seen.contains("Remember them") && seen.contains("Tap the matches"));
+}
+
 TEST_F(FindMatch, LeavingAtAnyMomentLeavesThePortraitHubAndNoLevel) {
     for (const double moment : {0.5, 12.0}) {
         rig.enter(kGame, Mode::Easy);
