@@ -118,7 +118,8 @@ MapLayout layout(std::string name, const std::vector<Seed>& half) {
             std::vector<Vec2> outline = bend(cellOf(seeds, index));
             const Vec2 centre = centroidOf(outline);
             for (Vec2& point : outline) point -= centre;
-            map.territories.push_back({std::move(outline), centre, holder, seed.troops});
+            map.territories.push_back({std::move(outline), centre, holder, seed.troops,
+                                       holder == Holder::Neutral ? kLandHold : kHomeHold});
         }
     };
     add(Holder::Red);

@@ -17,7 +17,14 @@ struct Territory {
     Vec2 centre{};
     Holder holder = Holder::Neutral;
     int troops = 10;
+    /// The most troops it grows to once it is someone's.
+    int hold = 50;
 };
+
+/// A side's first country holds fewer troops than the land it takes, so that a side has to go out
+/// to grow strong, and one that stays at home can be overrun.
+inline constexpr int kHomeHold = 40;
+inline constexpr int kLandHold = 50;
 
 struct MapLayout {
     std::string name;

@@ -19,7 +19,6 @@ constexpr Colour kBorder = kInk;
 constexpr float kBorderWidth = 0.05f;
 constexpr Vec2 kLandShadow{0.06f, -0.1f};
 
-constexpr int kMaxArmyHold = 50;
 constexpr float kArmyAddTime = 1;
 
 constexpr Vec2 kMarkerAt{0, 0.14f};
@@ -177,7 +176,7 @@ country& addCountry(Object& map, const Territory& land, int index) {
                                .red = land.holder == Holder::Red,
                                .countryball = marker,
                                .army = static_cast<float>(land.troops),
-                               .maxArmyHold = kMaxArmyHold,
+                               .maxArmyHold = land.hold,
                                .armyaddtime = kArmyAddTime,
                                .redcountryBall = groupOf(Side::Red, kGroupSize),
                                .BlueCountryBall = groupOf(Side::Blue, kGroupSize),

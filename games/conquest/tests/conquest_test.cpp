@@ -171,15 +171,19 @@ TEST_F(Conquest, ACountryAtNothingFallsAtTheFirstStepAndTheRestOfTheWaveStops) {
     EXPECT_EQ(source.army, 20);
 }
 
-TEST_F(Conquest, CountriesGrowToTheirCaps) {
+TEST_F(Conquest, CountriesGrowToTheirCapsAndAHomeToLessThanTakenLand) {
     play(Mode::Two);
-    country& mine = owned(true);
-    country& free = *neutrals().front();
-    mine.army = 48;
+    country& home = owned(true);
+    country& taken = *neutrals().front();
+    country& free = *neutrals().back();
+    taken.red = true;
+    home.army = 38;
+    taken.army = 48;
     free.army = 7;
-    for (country* land : {&mine, &free}) land->armyaddtime = 0.1f;
+    for (country* land : {&home, &taken, &free}) land->armyaddtime = 0.1f;
     rig.wait(2);
-    EXPECT_EQ(mine.army, 50);
+    EXPECT_EQ(home.army, kHomeHold);
+    EXPECT_EQ(taken.army, kLandHold);
     EXPECT_EQ(free.army, 10);
 }
 
