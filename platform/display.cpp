@@ -116,9 +116,18 @@ bool Display::draw(Engine& engine, double ahead) {
     shownTurned_ = turned;
     paint();
     unpresented_ = true;
-    // A new scene keeps only what it shows itself.
+    // A new scene keeps only what it shows itself: its rasters, and lists no longer than its own
+    // pictures, rather than room for the busiest scene seen so far.
     const bool newScene = std::exchange(loadsSeen_, scene().loads()) != scene().loads();
     textures_.sweep(newScene ? 1 : kTexturePatience);
+    if (newScene) {
+        list_ = {};
+        shown_.vertices.shrink_to_fit();
+        shown_.indices.shrink_to_fit();
+        shown_.batches.shrink_to_fit();
+        vertices_ = {};
+        indices_ = {};
+    }
     return true;
 }
 
