@@ -19,7 +19,7 @@ constexpr Colour kBank = rgb(0xD9B372);
 /// stands wholly on it.
 constexpr float kSandBeyondField = 0.25f;
 constexpr int kGroundOrder = -1;
-constexpr float kCountdownScale = 0.75f;
+constexpr float kCountdownScale = 0.5f;
 
 constexpr float kStartY = 2;
 constexpr Vec2 kHullSize{0.8f, 0.96f};
