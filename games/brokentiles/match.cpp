@@ -165,9 +165,12 @@ void BrokenTile_TileGenerator::CheckGameOverState() {
 Routine BrokenTile_CounterText::countDown() {
     co_await seconds(kCountdownLead);
     for (const std::string& picture : pictures) {
-        number->picture = picture;
-        number->object().setScale(1);
-        punchScale(number->object(), {0.25f, 0.25f}, 0.4);
+        for (const Ref<Sprite>& shown : {number, farNumber}) {
+            if (!shown) continue;
+            shown->picture = picture;
+            shown->object().setScale(1);
+            punchScale(shown->object(), {0.25f, 0.25f}, 0.4);
+        }
         if (beeper && beep) beeper->playOnce(*beep);
         co_await seconds(1);
     }

@@ -102,8 +102,9 @@ private:
 };
 
 struct CounterOptions {
-    /// Shows "three", "two" and "one" in turn.
+    /// Show "three", "two" and "one" in turn: the one number, or one for each reader.
     Ref<Sprite> number;
+    Ref<Sprite> farNumber;
     std::array<std::string, 3> pictures;
     Ref<AudioSource> beeper;
     const Sound* beep = nullptr;

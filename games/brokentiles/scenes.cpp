@@ -220,10 +220,14 @@ BrokenTile_Player& addPlayer(Scene& scene, Object& hud, Side side) {
 Ref<Object> addCounter() {
     Object& canvas = addCanvas("Counter", {.order = kit::kCountdownOrder});
     Object& number = canvas.child({.name = "Number", .size = {440, 440}});
-    canvas.add<BrokenTile_CounterText>({.number = number.add<Sprite>({.picture = "shell/three"}),
-                                        .pictures = {"shell/three", "shell/two", "shell/one"},
-                                        .beeper = canvas.add<AudioSource>(),
-                                        .beep = &sounds::kBeep});
+    Object& farNumber = canvas.child({.name = "Number", .size = {440, 440}});
+    kit::countFacesReaders(canvas, number, farNumber);
+    canvas.add<BrokenTile_CounterText>(
+        {.number = number.add<Sprite>({.picture = "shell/three"}),
+         .farNumber = farNumber.add<Sprite>({.picture = "shell/three"}),
+         .pictures = {"shell/three", "shell/two", "shell/one"},
+         .beeper = canvas.add<AudioSource>(),
+         .beep = &sounds::kBeep});
     canvas.setActive(false);
     return canvas;
 }

@@ -130,6 +130,10 @@ Routine BoardManager::NPC_MOVE_WAIT_TIME() {
 
 void BoardManager::isCheckmate() {
     if (position.hasMove(isWhiteTurn) || std::exchange(over_, true)) return;
+    // Nobody is on turn any more: the table takes the winner's colour.
+    Red_turn->setActive(false);
+    Blue_turn->setActive(false);
+    CameraBackgroundColor->background = isWhiteTurn ? blueColor : redColor;
     BoardHighlights::Instance->HighlightCheckmate(position, isWhiteTurn);
     start(WaitTimeForWinningScreen());
 }

@@ -167,6 +167,12 @@ Timer_Counter& countdown(bool showBanner = false);
 /// whose play opens at a time of its own rather than at the end of the count.
 Timer_Counter& countdownWithGoAt(double goAt);
 
+/// Turns a count that a game runs itself to whoever reads it, as `countdown` does: each time
+/// `canvas` is enabled, `near` alone shows in the middle facing the person, or, where a person sits
+/// at each end, `near` and `far` show one in each half facing its reader. The game shows the same
+/// number on both.
+void countFacesReaders(Object& canvas, Object& near, Object& far);
+
 /// The badge of a countdown that a game runs itself: a round sun plate `diameter` pixels across on
 /// `parent`, with a cream number, as `countdown` shows. The game sets the label's text; its parent
 /// is the badge.

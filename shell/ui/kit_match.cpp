@@ -142,12 +142,16 @@ float readingAngle(Side end, bool personThere) {
     return personAt(opposite(end)) ? facing(opposite(end)) : facing(end);
 }
 
+void countFacesReaders(Object& canvas, Object& near, Object& far) {
+    canvas.add<CountFacesReaders>(near, far);
+}
+
 Timer_Counter& countdown(bool showBanner) {
     Object& canvas = addCanvas("Countdown", {.order = kCountdownOrder});
     Object& holder = canvas.child({.name = "TimerCanvas"});
     Object& near = holder.child({});
     Object& far = holder.child({});
-    canvas.add<CountFacesReaders>(near, far);
+    countFacesReaders(canvas, near, far);
     canvas.add<AudioSource>();
     return canvas.add<Timer_Counter>({.CountdownTimerText = near.add<Sprite>(),
                                       .farCopy = far.add<Sprite>(),

@@ -55,6 +55,10 @@ TEST_F(BrokenTiles, AFreshTileSplitsShakesAndDropsWhoeverStandsOnIt) {
     EXPECT_EQ(red().score, 0);
     EXPECT_EQ(match().blueScoreTxt->text, "1");
     EXPECT_TRUE(match().counter->active()) << "the next round counts down";
+    std::vector<float> facing;
+    for (const Sprite* number : match().counter->findBelow<Sprite>())
+        facing.push_back(std::round(std::abs(number->object().angle())));
+    EXPECT_EQ(facing, (std::vector<float>{0, 180})) << "one number facing each person";
     ASSERT_TRUE(rig.waitUntil([] { return !BrokenTile_TileGenerator::roundComplete; }, 5));
     rig.wait(0.1);
     EXPECT_EQ(ice.thisSprite->colour.a, 1) << "every round starts on whole ice";

@@ -200,6 +200,7 @@ TEST_F(Chess, StalemateLosesOnce) {
     EXPECT_TRUE(rig.results().empty());
     rig.wait(0.4);
     EXPECT_TRUE(rig.shows("RED WIN"));
+    EXPECT_FALSE(rig.shows("Red's turn") || rig.shows("Blue's turn")) << "behind the result";
     ASSERT_TRUE(rig.waitUntil([&] { return rig.atHub(); }, 2));
     EXPECT_EQ(rig.ads(), 1);
 }
