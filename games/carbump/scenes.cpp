@@ -269,8 +269,9 @@ void buildMatch(Scene& scene) {
         GameManager_CarBump::GobackToGame();
         Timer_Counter::ExitButton();
     });
-    Timer_Counter& countdown = kit::countdown();
-    // The cars may drive during the count, and it stays clear of them where they start.
+    // The cars may drive during the count, and it stays clear of them where they start: in the
+    // middle, between them.
+    Timer_Counter& countdown = kit::countdown({.acrossMiddle = true});
     countdown.TimerCanvas->setScale(kCountdownScale);
     scene.add<GameManager_CarBump>({.bot = bot,
                                     .redCar = red.car,

@@ -20,7 +20,7 @@ inline constexpr Game kPlainGame{
                                 {.twoPlayers = play, .back = BackToHome::HomeNoAds}, play);
         });
         scene.define("Game_Chess", [](Scene&) {
-            kit::countdown(true);
+            kit::countdown({.showBanner = true});
             kit::exitButton(addCanvas(), {}, Timer_Counter::ExitButton);
         });
     }};

@@ -156,20 +156,24 @@ TEST_F(Kit, WhatBelongsToAnEmptySeatFacesThePerson) {
         EXPECT_EQ(cardAngles(kit::winPanel(Side::Blue)),
                   computer ? std::vector<float>{0} : (std::vector<float>{0, 180}));
     }
-    // The countdown: one number facing the person, or one in each half facing its reader.
+    // The countdown: one number facing the person, or one in each half facing its reader, or side
+    // by side across the middle, each to its reader's right.
     struct Count {
         kit::Seats seats;
         std::vector<std::pair<Vec2, float>> numbers;
+        bool acrossMiddle = false;
     };
     const std::vector<Count> counts{
         {{.blue = false}, {{{0, 0}, 0}}},
         {{.red = false}, {{{0, 0}, 180}}},
         {{}, {{{0, -0.21f * 1920}, 0}, {{0, 0.21f * 1920}, 180}}},
         {{.atLeftAndRight = true}, {{{-0.21f * 1080, 0}, -90}, {{0.21f * 1080, 0}, 90}}},
+        {{}, {{{0.2f * 1080, 0}, 0}, {{-0.2f * 1080, 0}, 180}}, true},
+        {{.blue = false}, {{{0, 0}, 0}}, true},
     };
     for (const Count& count : counts) {
         kit::seat(count.seats);
-        const Timer_Counter& counter = kit::countdown();
+        const Timer_Counter& counter = kit::countdown({.acrossMiddle = count.acrossMiddle});
         std::vector<std::pair<Vec2, float>> numbers;
         for (const Sprite* number : counter.TimerCanvas->findBelow<Sprite>()) {
             const float angle = std::round(number->object().angle());

@@ -160,9 +160,17 @@ inline float readingAngle(Side side) { return readingAngle(side, personAt(side))
 /// quarter the other way.
 inline float readingAngleAtEnds(Side side) { return readingAngle(side) - 90; }
 
+struct CountdownLook {
+    /// Shows the match's banner when the count ends.
+    bool showBanner = false;
+    /// Where a person sits at each end, their two numbers stand side by side across the middle
+    /// rather than one in each half: for a field whose pieces start in the halves.
+    bool acrossMiddle = false;
+};
+
 /// Three, two, one, go, on a canvas of its own. It starts when that is enabled, facing the person,
 /// or, where a person sits at each end, once in each half facing its reader.
-Timer_Counter& countdown(bool showBanner = false);
+Timer_Counter& countdown(const CountdownLook& look = {});
 /// The same, started so that its "go" shows `goAt` seconds after the scene's start: for a game
 /// whose play opens at a time of its own rather than at the end of the count.
 Timer_Counter& countdownWithGoAt(double goAt);
@@ -171,7 +179,7 @@ Timer_Counter& countdownWithGoAt(double goAt);
 /// `canvas` is enabled, `near` alone shows in the middle facing the person, or, where a person sits
 /// at each end, `near` and `far` show one in each half facing its reader. The game shows the same
 /// number on both.
-void countFacesReaders(Object& canvas, Object& near, Object& far);
+void countFacesReaders(Object& canvas, Object& near, Object& far, bool acrossMiddle = false);
 
 /// The badge of a countdown that a game runs itself: a round sun plate `diameter` pixels across on
 /// `parent`, with a cream number, as `countdown` shows. The game sets the label's text; its parent

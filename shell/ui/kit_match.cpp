@@ -83,7 +83,8 @@ Seats seated;
 /// number in the middle for one person, or one in each half for two.
 class CountFacesReaders : public Component {
 public:
-    CountFacesReaders(Object& near, Object& far) : near_(near), far_(far) {}
+    CountFacesReaders(Object& near, Object& far, bool acrossMiddle)
+        : near_(near), far_(far), acrossMiddle_(acrossMiddle) {}
 
     void onEnable() override {
         constexpr float kAlone = 440;
@@ -99,10 +100,14 @@ public:
             near_->setLocalAngle(angleFor(reader));
             return;
         }
+        // Across the middle each number sits to its reader's right.
+        constexpr float kAcross = 0.2f;
         for (const Side side : {Side::Red, Side::Blue}) {
             Object& number = side == Side::Red ? *near_ : *far_;
             const Vec2 toSide = seated.atLeftAndRight ? Vec2{endOf(side), 0} : Vec2{0, endOf(side)};
-            number.setLocalPosition(kFromMiddle * screen().size() * toSide);
+            const Vec2 across{-toSide.y, toSide.x};
+            number.setLocalPosition(acrossMiddle_ ? kAcross * screen().size().x * across
+                                                  : kFromMiddle * screen().size() * toSide);
             number.setSize(Vec2{kEach});
             number.setLocalAngle(angleFor(side));
         }
@@ -115,6 +120,7 @@ private:
 
     Ref<Object> near_;
     Ref<Object> far_;
+    bool acrossMiddle_;
 };
 
 ResultPanel addResultCard(Object& parent, Side reader, const Announcement& announcement) {
@@ -142,16 +148,16 @@ float readingAngle(Side end, bool personThere) {
     return personAt(opposite(end)) ? facing(opposite(end)) : facing(end);
 }
 
-void countFacesReaders(Object& canvas, Object& near, Object& far) {
-    canvas.add<CountFacesReaders>(near, far);
+void countFacesReaders(Object& canvas, Object& near, Object& far, bool acrossMiddle) {
+    canvas.add<CountFacesReaders>(near, far, acrossMiddle);
 }
 
-Timer_Counter& countdown(bool showBanner) {
+Timer_Counter& countdown(const CountdownLook& look) {
     Object& canvas = addCanvas("Countdown", {.order = kCountdownOrder});
     Object& holder = canvas.child({.name = "TimerCanvas"});
     Object& near = holder.child({});
     Object& far = holder.child({});
-    countFacesReaders(canvas, near, far);
+    countFacesReaders(canvas, near, far, look.acrossMiddle);
     canvas.add<AudioSource>();
     return canvas.add<Timer_Counter>({.CountdownTimerText = near.add<Sprite>(),
                                       .farCopy = far.add<Sprite>(),
@@ -160,7 +166,7 @@ Timer_Counter& countdown(bool showBanner) {
                                       .Timerbeep = &sounds::kBeep,
                                       .Whistle = &sounds::kWhistle,
                                       .puchforce = {0.3f, 0.3f},
-                                      .ShowBanner = showBanner});
+                                      .ShowBanner = look.showBanner});
 }
 
 Timer_Counter& countdownWithGoAt(double goAt) {
