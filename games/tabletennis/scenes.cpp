@@ -11,8 +11,9 @@ namespace vantorel::tabletennis {
 namespace {
 
 /// Half the screen's height, in units: beyond the table's ends there is room for a paddle at the
-/// far end of its reach, and for the computer's, which backs away as far as 10, blade and all.
-constexpr float kCameraSize = 11.6f;
+/// far end of its reach, and for the computer's, which backs away as far as 10, with its handle,
+/// which reaches 2.1 beyond.
+constexpr float kCameraSize = 12.3f;
 constexpr float kBallSpeed = 2.4f;
 constexpr float kComputerSpeed = 7;
 
