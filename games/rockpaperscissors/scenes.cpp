@@ -242,9 +242,12 @@ void addSeat(Object& canvas, GameManager_RPC& round, Side side) {
     if (red) round.Timertext = number;
     count.add<CountBubble>(*round.Timertext, number);
     const Vec2 captionAt = kCountAt - rotated(Vec2{0, 130}, turn);
-    kit::text(seat, "", {.at = captionAt, .size = 38, .width = 300, .angle = turn})
-        .object()
-        .add<RoundCaption>();
+    // The round is the same for both; the one person reads it once.
+    if (kit::personAt(side)) {
+        kit::text(seat, "", {.at = captionAt, .size = 38, .width = 300, .angle = turn})
+            .object()
+            .add<RoundCaption>();
+    }
 }
 
 void buildRound(Scene& scene) {

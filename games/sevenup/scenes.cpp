@@ -174,8 +174,11 @@ Seat addSeat(Object& canvas, Side side, GameManager_7up& match) {
     Label& points = kit::scoreBadge(seat, side, {392, kInfoRowY});
     // The seat is turned already.
     points.object().parent()->setLocalAngle(turn);
-    return {points, kit::text(stopwatch, "", {.at = {0, -14}, .size = 80, .width = 110}),
-            kit::text(seat, "", {.at = {0, kInfoRowY}, .size = 52, .width = 420, .angle = turn}),
+    // The round is the same for both; the one person reads it once.
+    Label& round =
+        kit::text(seat, "", {.at = {0, kInfoRowY}, .size = 52, .width = 420, .angle = turn});
+    round.object().setActive(kit::personAt(side));
+    return {points, kit::text(stopwatch, "", {.at = {0, -14}, .size = 80, .width = 110}), round,
             sum};
 }
 
