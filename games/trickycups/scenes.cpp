@@ -185,7 +185,8 @@ void buildMatch(Scene& scene) {
          .BlueWin = kit::winPanel(Side::Blue, false).panel,
          .TaskComleted = winSound.get<AudioSource>(),
          .EndCoconotPoint = kCupsLeaveTo});
-    kit::exitButton(hud, {-kEdgeX, 0}, cups.handler(&Board_TrickyCups::Exit));
+    // Beside red's row, off the table, where the cups come in from the left.
+    kit::exitButton(hud, {-kEdgeX, -kRowY}, cups.handler(&Board_TrickyCups::Exit));
 }
 
 /// Between two rounds.
