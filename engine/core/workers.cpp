@@ -23,20 +23,28 @@ void Workers::queue(Action job) {
 
 void Workers::waitForAll() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return unfinished_ == 0; });
+    // The waiting thread takes jobs too, rather than sleep while a worker wakes to start them.
+    while (unfinished_ > 0) {
+        if (waiting_.empty())
+            changed_.wait(lock, [this] { return unfinished_ == 0 || !waiting_.empty(); });
+        else
+            runFront(lock);
+    }
 }
 
 void Workers::work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
-    while (changed_.wait(lock, stop, [this] { return !waiting_.empty(); })) {
-        const Action job = std::move(waiting_.front());
-        waiting_.pop_front();
-        lock.unlock();
-        guarded(job);
-        lock.lock();
-        --unfinished_;
-        changed_.notify_all();
-    }
+    while (changed_.wait(lock, stop, [this] { return !waiting_.empty(); })) runFront(lock);
+}
+
+void Workers::runFront(std::unique_lock<std::mutex>& lock) {
+    const Action job = std::move(waiting_.front());
+    waiting_.pop_front();
+    lock.unlock();
+    guarded(job);
+    lock.lock();
+    --unfinished_;
+    changed_.notify_all();
 }
 
 void Mailbox::post(Action completion) {

@@ -16,11 +16,13 @@ public:
     ~Workers();
 
     void queue(Action job);
-    /// Blocks until every job queued so far has finished.
+    /// Blocks until every job queued so far has finished, running those not yet started.
     void waitForAll();
 
 private:
     void work(const std::stop_token& stop);
+    /// Runs the first waiting job with `lock` released, and counts it finished.
+    void runFront(std::unique_lock<std::mutex>& lock);
 
     std::mutex mutex_;
     std::condition_variable_any changed_;

@@ -1,6 +1,7 @@
 #include "games/fourinarow/computer.h"
 
 #include <deque>
+#include <ranges>
 
 #include "engine/core/workers.h"
 
@@ -48,24 +49,35 @@ const Node::Child* Node::best(Score score) const {
 }
 
 Node& Node::SelectNodeToExpand(int nbSimulation, Field& board) {
-    if (isOver(board) || children.size() != board.GetPossibleDrops().size()) return *this;
-    Node& child = selectBestChild(nbSimulation);
-    play(board, getChildAction(child));
-    return child.SelectNodeToExpand(nbSimulation, board);
+    // Every step down weighs the children with the same count of playouts.
+    const double curiosity = 2 * std::log(nbSimulation);
+    Node* node = this;
+    while (!isOver(board) &&
+           node->children.size() == static_cast<std::size_t>(board.countPossibleDrops())) {
+        const Child& child = node->bestToExplore(curiosity);
+        play(board, child.column);
+        node = child.node.get();
+    }
+    return *node;
+}
+
+const Node::Child& Node::bestToExplore(double curiosity) const {
+    return *best(
+        [=](const Node& child) { return shareOfWins(child) + std::sqrt(curiosity / child.plays); });
 }
 
 Node& Node::selectBestChild(int nbSimulation) const {
-    const double curiosity = 2 * std::log(nbSimulation);
-    return *best([=](const Node& child) {
-                return shareOfWins(child) + std::sqrt(curiosity / child.plays);
-            })->node;
+    return *bestToExplore(2 * std::log(nbSimulation)).node;
 }
 
 Node& Node::Expand(Field& board, Random& generator) {
     if (isOver(board)) return *this;
-    std::vector<int> untried = board.GetPossibleDrops();
-    std::erase_if(untried, [this](int column) { return childFor(column) != nullptr; });
-    const int column = generator.pick(untried);
+    std::array<int, Field::kLongestSide> untried{};
+    int count = 0;
+    for (const int column : std::views::iota(0, board.NumColumns())) {
+        if (board.hasRoom(column) && !childFor(column)) untried[count++] = column;
+    }
+    const int column = untried[generator.below(count)];
     Node& child = addChild(std::make_unique<Node>(board.IsPlayersTurn(), this), column);
     play(board, column);
     return child;

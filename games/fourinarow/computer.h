@@ -43,6 +43,8 @@ private:
     };
     template <class Score>
     const Child* best(Score score) const;
+    /// The child that `selectBestChild` picks, for a curiosity of twice the log of the playouts.
+    const Child& bestToExplore(double curiosity) const;
 
     bool isPlayersTurn;
     Node* parent;

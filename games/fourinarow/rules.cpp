@@ -34,18 +34,13 @@ Field Field::Clone() const {
     return copy;
 }
 
-int Field::lowestEmptyRow(int column) const {
-    int row = numRows - 1;
-    while (row >= 0 && field[column][row] != Piece::Empty) --row;
-    return row;
-}
-
 int Field::DropInColumn(int col) {
     const int row = lowestEmptyRow(col);
     if (row < 0) return row;
     field[col][row] = sideToMove();
     dropColumn = col;
     dropRow = row;
+    ++filled[col];
     ++piecesNumber;
     return row;
 }
@@ -54,9 +49,15 @@ std::vector<int> Field::GetPossibleDrops() const {
     std::vector<int> columns;
     columns.reserve(numColumns);
     for (int column = 0; column < numColumns; ++column) {
-        if (field[column][0] == Piece::Empty) columns.push_back(column);
+        if (hasRoom(column)) columns.push_back(column);
     }
     return columns;
+}
+
+int Field::countPossibleDrops() const {
+    int count = 0;
+    for (int column = 0; column < numColumns; ++column) count += hasRoom(column);
+    return count;
 }
 
 std::map<int, int> Field::GetPossibleCells() const {
@@ -70,7 +71,7 @@ int Field::GetRandomMove(Random& generator) const {
     if (!ContainsEmptyCell()) return -1;
     for (;;) {
         const int column = generator.below(numColumns);
-        if (field[column][0] == Piece::Empty) return column;
+        if (hasRoom(column)) return column;
     }
 }
 
@@ -89,8 +90,30 @@ Field::Run Field::longestRunThrough(Cell cell) const {
     return longest;
 }
 
+int Field::runAlong(Cell cell, Cell way, Piece piece, int most) const {
+    int steps = 0;
+    for (Cell next = stepped(cell, way, 1); steps < most; next = stepped(next, way, 1), ++steps) {
+        // One unsigned comparison tells both sides of the board.
+        const bool onBoard =
+            static_cast<unsigned>(next.column) < static_cast<unsigned>(numColumns) &&
+            static_cast<unsigned>(next.row) < static_cast<unsigned>(numRows);
+        if (!onBoard || field[next.column][next.row] != piece) break;
+    }
+    return steps;
+}
+
+// Every drop of a playout asks this, so it stops counting as soon as a line is long enough.
 bool Field::CheckForVictory() const {
-    return longestRunThrough({dropColumn, dropRow}).length >= numPiecesToWin;
+    const Cell cell{dropColumn, dropRow};
+    const Piece piece = at(cell);
+    if (piece == Piece::Empty) return false;
+    for (const Cell way : std::span(kWays).first(allowDiagonally ? 4 : 2)) {
+        const int ahead = runAlong(cell, way, piece, numPiecesToWin - 1);
+        const Cell back{-way.column, -way.row};
+        if (1 + ahead + runAlong(cell, back, piece, numPiecesToWin - 1 - ahead) >= numPiecesToWin)
+            return true;
+    }
+    return false;
 }
 
 std::vector<Cell> Field::winningLine() const {

@@ -40,7 +40,10 @@ public:
     void SwitchPlayer() { isPlayersTurn = !isPlayersTurn; }
 
     bool ContainsEmptyCell() const { return piecesNumber < numRows * numColumns; }
+    bool hasRoom(int column) const { return filled[column] < numRows; }
     std::vector<int> GetPossibleDrops() const;
+    /// How many columns have room; the same as the size of `GetPossibleDrops`, without a list.
+    int countPossibleDrops() const;
     /// The row that a drop would land in, for each column that has room.
     std::map<int, int> GetPossibleCells() const;
     /// -1 on a full board.
@@ -61,8 +64,10 @@ private:
         int length = 0;
     };
     Run longestRunThrough(Cell cell) const;
+    /// How many pieces equal to `piece` follow `cell` along `way`, counting no further than `most`.
+    int runAlong(Cell cell, Cell way, Piece piece, int most) const;
     /// -1 for a full column.
-    int lowestEmptyRow(int column) const;
+    int lowestEmptyRow(int column) const { return numRows - 1 - filled[column]; }
     Piece sideToMove() const { return isPlayersTurn ? Piece::Red : Piece::Blue; }
 
     int numRows;
@@ -70,6 +75,8 @@ private:
     int numPiecesToWin;
     bool allowDiagonally;
     std::array<std::array<Piece, kLongestSide>, kLongestSide> field{};
+    /// The pieces in each column, so that a drop finds its row at once.
+    std::array<std::int8_t, kLongestSide> filled{};
     bool isPlayersTurn = true;
     int piecesNumber = 0;
     int dropColumn = 0;
