@@ -28,8 +28,9 @@ SDL_Window* openWindow(const Display::Options& options) {
     const glm::ivec2 size = options.offscreen.value_or(fittedToDesktop(Screen::kPortrait));
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    // An offscreen window cannot grow later, so it is made large enough for both orientations.
-    const glm::ivec2 made = options.offscreen ? glm::ivec2{std::max(size.x, size.y)} : size;
+    // An offscreen window's own surface can never change its size, so it is made as small as can
+    // be and the picture is drawn on a canvas of the window's size instead (see `Display::paint`).
+    const glm::ivec2 made = options.offscreen ? glm::ivec2{1} : size;
     SDL_Window* window = nullptr;
     for (const Uint32 tried : {flags, flags & ~SDL_WINDOW_OPENGL}) {
         if (window) break;
@@ -131,7 +132,19 @@ bool Display::draw(Engine& engine, double ahead) {
     return true;
 }
 
+void Display::fitCanvas() {
+    const glm::ivec2 size = outputSize();
+    glm::ivec2 made{};
+    if (canvas_) SDL_QueryTexture(canvas_.get(), nullptr, nullptr, &made.x, &made.y);
+    if (canvas_ && made == size) return;
+    canvas_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    if (!canvas_ || SDL_SetRenderTarget(renderer_.get(), canvas_.get()) != 0)
+        throwSdlError("cannot make a canvas to draw on");
+}
+
 void Display::paint() {
+    if (offscreen_) fitCanvas();
     const SDL_Color background = toBytes(shown_.background);
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     SDL_SetRenderDrawColor(renderer_.get(), background.r, background.g, background.b,
@@ -205,20 +218,20 @@ double Display::refreshSeconds() const {
 
 void Display::present() {
     if (!std::exchange(unpresented_, false)) return;
-    SDL_RenderPresent(renderer_.get());
-    // Nothing shows an offscreen window, so nothing makes the driver carry out what it was given,
-    // and the work of every frame would pile up. Reading a pixel back finishes the frame.
-    if (offscreen_) {
-        std::uint32_t pixel = 0;
-        const SDL_Rect corner{0, 0, 1, 1};
-        SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel,
-                             sizeof pixel);
+    if (!offscreen_) {
+        SDL_RenderPresent(renderer_.get());
+        return;
     }
+    // Nothing shows an offscreen picture, so nothing makes the driver carry out what it was given,
+    // and the work of every frame would pile up. Reading a pixel back finishes the frame.
+    std::uint32_t pixel = 0;
+    const SDL_Rect corner{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
 Surface Display::capture() {
-    // Once presented, what the renderer drew on may hold anything.
-    if (!unpresented_) paint();
+    // Once presented, what a window's renderer drew on may hold anything; a canvas keeps it.
+    if (!unpresented_ && !offscreen_) paint();
     const glm::ivec2 size = outputSize();
     Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32,
@@ -245,7 +258,11 @@ Vec2 Display::windowSize() const {
 
 Vec2 Display::outputSize() const {
     glm::ivec2 size{};
-    SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
+    // Offscreen, the renderer would give the canvas's size, which follows the window's.
+    if (offscreen_)
+        SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+    else
+        SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
     return glm::max(size, 1);
 }
 

@@ -61,6 +61,8 @@ private:
     /// Device pixels per logical pixel.
     float scale() const;
     void turnWindow();
+    /// Makes the canvas of an offscreen display the size of its window, and draws on it.
+    void fitCanvas();
     /// Draws `shown_` on the whole window.
     void paint();
     void drawBatches();
@@ -69,6 +71,8 @@ private:
     Owned<SDL_Window, SDL_DestroyWindow> window_;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     Textures textures_;
+    /// What an offscreen display draws on.
+    Owned<SDL_Texture, SDL_DestroyTexture> canvas_;
     DrawList list_;
     /// The picture last drawn, and the size of the window that it was drawn for.
     DrawList shown_;
