@@ -43,6 +43,24 @@ TEST(FourInARowRules, FindsTheLineThatTheLastDropCompletes) {
     EXPECT_FALSE(full.GetPossibleCells().contains(0));
 }
 
+TEST(FourInARowRules, TheQuickLineTestAgreesWithTheLineFoundAfterEveryDropOfRandomGames) {
+    const std::tuple<int, int, int, bool> boards[] = {
+        {6, 7, 4, true}, {6, 7, 4, false}, {5, 5, 3, true}, {10, 10, 5, true}, {4, 9, 6, true}};
+    Random dice(7);
+    for (const auto& [rows, columns, toWin, diagonals] : boards) {
+        for (int game = 0; game < 100; ++game) {
+            Field field(rows, columns, toWin, diagonals);
+            bool over = false;
+            while (!over && field.ContainsEmptyCell()) {
+                field.DropInColumn(field.GetRandomMove(dice));
+                over = field.CheckForVictory();
+                ASSERT_EQ(over, !field.winningLine().empty()) << rows << "x" << columns;
+                field.SwitchPlayer();
+            }
+        }
+    }
+}
+
 TEST(FourInARowComputer, TakesAWinBlocksAThreatAndCountsADrawForRed) {
     Engine engine;
     EXPECT_EQ(searchForColumn(after("0505156"), 2, 500), 5);
